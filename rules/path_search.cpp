@@ -1,0 +1,76 @@
+#include "rules/path_search.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace tessarin {
+
+namespace {
+
+bool RowClear(const Board& board, std::int32_t row, std::int32_t from, std::int32_t to) {
+    for (std::int32_t col = from; col <= to; ++col) {
+        if (board.at(row, col) != kEmpty) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ColClear(const Board& board, std::int32_t col, std::int32_t from, std::int32_t to) {
+    for (std::int32_t row = from; row <= to; ++row) {
+        if (board.at(row, col) != kEmpty) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The cells of `line` between `from` (excluded) and `to` (included).
+bool RowLegClear(const Board& board, std::int32_t row, std::int32_t from, std::int32_t to) {
+    return to < from ? RowClear(board, row, to, from - 1) : RowClear(board, row, from + 1, to);
+}
+
+bool ColLegClear(const Board& board, std::int32_t col, std::int32_t from, std::int32_t to) {
+    return to < from ? ColClear(board, col, to, from - 1) : ColClear(board, col, from + 1, to);
+}
+
+}  // namespace
+
+void ScanPaths(GameState& state, std::int32_t row1, std::int32_t col1, std::int32_t row2,
+               std::int32_t col2) {
+    const Board& board = state.board;
+    if (row1 != row2) {
+        for (std::int32_t c = 0; c < kGridCols; ++c) {
+            const bool clear = RowLegClear(board, row1, col1, c) &&
+                               ColClear(board, c, std::min(row1, row2) + 1, std::max(row1, row2) - 1) &&
+                               RowLegClear(board, row2, col2, c);
+            const std::int32_t length = std::abs(c - col1) + std::abs(row1 - row2) + std::abs(c - col2);
+            if (clear && length < state.bestColLen) {
+                state.bestColLen = length;
+                state.bestCol = c;
+            }
+        }
+    }
+    if (col1 != col2) {
+        for (std::int32_t r = 0; r < kGridRows; ++r) {
+            const bool clear = ColLegClear(board, col1, row1, r) &&
+                               RowClear(board, r, std::min(col1, col2) + 1, std::max(col1, col2) - 1) &&
+                               ColLegClear(board, col2, row2, r);
+            const std::int32_t length = std::abs(r - row1) + std::abs(col1 - col2) + std::abs(r - row2);
+            if (clear && length < state.bestRowLen) {
+                state.bestRowLen = length;
+                state.bestRow = r;
+            }
+        }
+    }
+}
+
+bool FindPath(GameState& state, std::int32_t row1, std::int32_t col1, std::int32_t row2,
+              std::int32_t col2) {
+    ScanPaths(state, row1, col1, row2, col2);
+    const bool found = state.bestCol != kNoTurningLine || state.bestRow != kNoTurningLine;
+    state.resetScan();
+    return found && state.board.at(row1, col1) == state.board.at(row2, col2);
+}
+
+}  // namespace tessarin

@@ -1,0 +1,97 @@
+#include "rules/path_search.h"
+
+#include <gtest/gtest.h>
+
+namespace tessarin {
+namespace {
+
+// A full board whose listed cells are emptied and whose two probe cells hold kind 1.
+GameState FullBoardWithPair(Cell a, Cell b, std::initializer_list<Cell> empties = {}) {
+    GameState state;
+    for (const Cell e : empties) {
+        state.board.set(e, kEmpty);
+    }
+    state.board.set(a, 1);
+    state.board.set(b, 1);
+    return state;
+}
+
+struct ScanCase {
+    const char* name;
+    Cell a;
+    Cell b;
+    std::initializer_list<Cell> empties;
+    std::int32_t bestColLen, bestCol, bestRowLen, bestRow;
+};
+
+TEST(ScanPaths, ShortestPathOfEachShape) {
+    const ScanCase cases[] = {
+        {"along the top ring row", {1, 1}, {1, 18}, {}, kNoPathLength, kNoTurningLine, 19, 0},
+        {"along the left ring column", {1, 1}, {8, 1}, {}, 9, 0, kNoPathLength, kNoTurningLine},
+        {"opposite corners", {1, 1}, {8, 18}, {}, kNoPathLength, kNoTurningLine, kNoPathLength,
+         kNoTurningLine},
+        {"tie keeps the lowest line", {1, 1}, {2, 2}, {{1, 2}, {2, 1}}, 2, 1, 2, 1},
+        {"neighbours side by side", {4, 4}, {4, 5}, {}, kNoPathLength, kNoTurningLine, 1, 4},
+        {"neighbours one above the other", {4, 4}, {5, 4}, {}, 1, 4, kNoPathLength, kNoTurningLine},
+        {"straight across empty cells", {4, 2}, {4, 6}, {{4, 3}, {4, 4}, {4, 5}}, kNoPathLength,
+         kNoTurningLine, 4, 4},
+        {"U through an empty row above", {4, 2}, {4, 6}, {{3, 2}, {3, 3}, {3, 4}, {3, 5}, {3, 6}},
+         kNoPathLength, kNoTurningLine, 6, 3},
+        {"same cell", {5, 5}, {5, 5}, {}, kNoPathLength, kNoTurningLine, kNoPathLength,
+         kNoTurningLine},
+    };
+    for (const ScanCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameState state = FullBoardWithPair(c.a, c.b, c.empties);
+        ScanPaths(state, c.a.row, c.a.col, c.b.row, c.b.col);
+        EXPECT_EQ(state.bestColLen, c.bestColLen);
+        EXPECT_EQ(state.bestCol, c.bestCol);
+        EXPECT_EQ(state.bestRowLen, c.bestRowLen);
+        EXPECT_EQ(state.bestRow, c.bestRow);
+    }
+}
+
+TEST(ScanPaths, ResultDependsOnlyOnTheBoard) {
+    GameState state = FullBoardWithPair({1, 1}, {8, 1});
+    ScanPaths(state, 4, 4, 4, 5);  // an unrelated search first, its result reset as a user would
+    state.resetScan();
+    ScanPaths(state, 1, 1, 8, 1);
+    EXPECT_EQ(state.bestColLen, 9);
+    EXPECT_EQ(state.bestCol, 0);
+}
+
+TEST(FindPath, AnswersAndLeavesTheSentinels) {
+    struct Case {
+        const char* name;
+        Cell a;
+        Cell b;
+        Kind kindB;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"joinable pair", {1, 1}, {1, 18}, 1, true},
+        {"same cell", {1, 1}, {1, 1}, 1, false},
+        {"different kinds with a clear path", {1, 1}, {1, 18}, 2, false},
+        {"unjoinable", {1, 1}, {8, 18}, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameState state = FullBoardWithPair(c.a, c.b);
+        state.board.set(c.b, c.kindB);
+        EXPECT_EQ(FindPath(state, c.a.row, c.a.col, c.b.row, c.b.col), c.expected);
+        EXPECT_EQ(state.bestColLen, kNoPathLength);
+        EXPECT_EQ(state.bestCol, kNoTurningLine);
+        EXPECT_EQ(state.bestRowLen, kNoPathLength);
+        EXPECT_EQ(state.bestRow, kNoTurningLine);
+    }
+}
+
+TEST(FindPath, TwoEmptyCellsWithAClearPathCountAsJoined) {
+    GameState state = FullBoardWithPair({1, 1}, {1, 2});
+    state.board.set(1, 1, kEmpty);
+    state.board.set(1, 2, kEmpty);
+    EXPECT_TRUE(FindPath(state, 1, 1, 1, 2));
+}
+
+}  // namespace
+}  // namespace tessarin
