@@ -6,7 +6,7 @@
 namespace tessarin {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // The current time of day as a fraction of a day: 0 at midnight, 0.5 at noon.
     virtual DayFraction timeOfDay() = 0;
@@ -14,7 +14,7 @@ public:
 
 // The computer's local time of day.
 class SystemClock final : public Clock {
-public:
+  public:
     DayFraction timeOfDay() override;
 };
 

@@ -12,7 +12,7 @@
 namespace tessarin {
 
 class Game {
-public:
+  public:
     Game(WindowOps& window, RandomSource& random, Clock& clock);
 
     const GameState& state() const { return state_; }
@@ -59,7 +59,7 @@ public:
     // Whether a match is being shown and waits for the end of its pause.
     bool matchPending() const { return matchPending_; }
 
-private:
+  private:
     GameState state_;
     WindowOps& window_;
     RandomSource& random_;

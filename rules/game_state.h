@@ -40,7 +40,9 @@ struct Cell {
 constexpr ViewIndex CellToIndex(std::int32_t row, std::int32_t col) {
     return (row - 1) * kPlayCols + col;
 }
-constexpr ViewIndex CellToIndex(Cell cell) { return CellToIndex(cell.row, cell.col); }
+constexpr ViewIndex CellToIndex(Cell cell) {
+    return CellToIndex(cell.row, cell.col);
+}
 
 // Inverse of CellToIndex. The template view 0 maps onto the ring cell (0, 18).
 constexpr Cell IndexToCell(ViewIndex n) {
@@ -55,12 +57,14 @@ constexpr bool IsPlayingCell(std::int32_t row, std::int32_t col) {
 }
 
 // The kind that the ordered arrangement puts on tile view n: kinds 1..36 four times over.
-constexpr Kind OrderedKind(ViewIndex n) { return (n - 1) % kKindCount + 1; }
+constexpr Kind OrderedKind(ViewIndex n) {
+    return (n - 1) % kKindCount + 1;
+}
 
 // The 10 x 20 grid of cells. Besides the kinds it keeps one occupancy word per row and per
 // column, so that the path search can test a whole segment for emptiness with one mask.
 class Board {
-public:
+  public:
     // The arrangement at program start and at the beginning of every deal.
     static Board Ordered();
 
@@ -81,7 +85,7 @@ public:
 
     friend bool operator==(const Board& a, const Board& b) { return a.cells_ == b.cells_; }
 
-private:
+  private:
     std::array<std::array<Kind, kGridCols>, kGridRows> cells_{};
     std::array<std::uint32_t, kGridRows> rowBits_{};
     std::array<std::uint32_t, kGridCols> colBits_{};

@@ -41,10 +41,12 @@ void ScanPaths(GameState& state, std::int32_t row1, std::int32_t col1, std::int3
     const Board& board = state.board;
     if (row1 != row2) {
         for (std::int32_t c = 0; c < kGridCols; ++c) {
-            const bool clear = RowLegClear(board, row1, col1, c) &&
-                               ColClear(board, c, std::min(row1, row2) + 1, std::max(row1, row2) - 1) &&
-                               RowLegClear(board, row2, col2, c);
-            const std::int32_t length = std::abs(c - col1) + std::abs(row1 - row2) + std::abs(c - col2);
+            const bool clear =
+                RowLegClear(board, row1, col1, c) &&
+                ColClear(board, c, std::min(row1, row2) + 1, std::max(row1, row2) - 1) &&
+                RowLegClear(board, row2, col2, c);
+            const std::int32_t length =
+                std::abs(c - col1) + std::abs(row1 - row2) + std::abs(c - col2);
             if (clear && length < state.bestColLen) {
                 state.bestColLen = length;
                 state.bestCol = c;
@@ -53,10 +55,12 @@ void ScanPaths(GameState& state, std::int32_t row1, std::int32_t col1, std::int3
     }
     if (col1 != col2) {
         for (std::int32_t r = 0; r < kGridRows; ++r) {
-            const bool clear = ColLegClear(board, col1, row1, r) &&
-                               RowClear(board, r, std::min(col1, col2) + 1, std::max(col1, col2) - 1) &&
-                               ColLegClear(board, col2, row2, r);
-            const std::int32_t length = std::abs(r - row1) + std::abs(col1 - col2) + std::abs(r - row2);
+            const bool clear =
+                ColLegClear(board, col1, row1, r) &&
+                RowClear(board, r, std::min(col1, col2) + 1, std::max(col1, col2) - 1) &&
+                ColLegClear(board, col2, row2, r);
+            const std::int32_t length =
+                std::abs(r - row1) + std::abs(col1 - col2) + std::abs(r - row2);
             if (clear && length < state.bestRowLen) {
                 state.bestRowLen = length;
                 state.bestRow = r;
@@ -71,6 +75,65 @@ bool FindPath(GameState& state, std::int32_t row1, std::int32_t col1, std::int32
     const bool found = state.bestCol != kNoTurningLine || state.bestRow != kNoTurningLine;
     state.resetScan();
     return found && state.board.at(row1, col1) == state.board.at(row2, col2);
+}
+
+namespace {
+
+// Calls visit(first, second) for the ordered pairs of different occupied cells of one kind, in
+// reading order, until visit returns false.
+template <typename Visit>
+void ForEachSameKindPair(const Board& board, Visit visit) {
+    for (std::int32_t row1 = 1; row1 <= kPlayRows; ++row1) {
+        for (std::int32_t col1 = 1; col1 <= kPlayCols; ++col1) {
+            const Kind kind = board.at(row1, col1);
+            if (kind == kEmpty) {
+                continue;
+            }
+            for (std::int32_t row2 = 1; row2 <= kPlayRows; ++row2) {
+                for (std::int32_t col2 = 1; col2 <= kPlayCols; ++col2) {
+                    if (board.at(row2, col2) == kind && (row1 != row2 || col1 != col2) &&
+                        !visit(Cell{row1, col1}, Cell{row2, col2})) {
+                        return;
+                    }
+                }
+            }
+        }
+    }
+}
+
+bool Joinable(const Board& board, Cell a, Cell b) {
+    GameState scratch;
+    scratch.board = board;
+    return FindPath(scratch, a.row, a.col, b.row, b.col);
+}
+
+}  // namespace
+
+std::int32_t CountJoinableEnds(const Board& board,
+                               const std::function<void(Cell, Cell)>& onJoinable) {
+    std::int32_t ends = 0;
+    ForEachSameKindPair(board, [&](Cell a, Cell b) {
+        if (Joinable(board, a, b)) {
+            ++ends;
+            if (onJoinable) {
+                onJoinable(a, b);
+            }
+        }
+        return true;
+    });
+    return ends;
+}
+
+std::optional<std::pair<Cell, Cell>> FirstJoinablePair(const Board& board) {
+    std::optional<std::pair<Cell, Cell>> found;
+    ForEachSameKindPair(board, [&](Cell a, Cell b) {
+        if (Joinable(board, a, b)) {
+            found.emplace(a, b);
+            return false;
+        }
+        return true;
+    });
+    return found;
 }
 
 }  // namespace tessarin

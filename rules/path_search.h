@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <utility>
 
 #include "rules/game_state.h"
 
@@ -18,5 +21,16 @@ void ScanPaths(GameState& state, std::int32_t row1, std::int32_t col1, std::int3
 // results at their sentinels.
 bool FindPath(GameState& state, std::int32_t row1, std::int32_t col1, std::int32_t row2,
               std::int32_t col2);
+
+// Counts the ends of joinable pairs: every ordered pair (first, second) of different cells of
+// one kind that a path joins, first cells in reading order and, for each, second cells in
+// reading order. Each joinable pair is met from both of its tiles, so the result is twice the
+// number of joinable pairs. Calls onJoinable for each ordered pair counted.
+std::int32_t CountJoinableEnds(const Board& board,
+                               const std::function<void(Cell, Cell)>& onJoinable = {});
+
+// The first joinable pair in reading order: the first tile that has a joinable partner, and its
+// first joinable partner.
+std::optional<std::pair<Cell, Cell>> FirstJoinablePair(const Board& board);
 
 }  // namespace tessarin

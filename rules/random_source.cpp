@@ -6,8 +6,8 @@ namespace tessarin {
 
 SeededRandomSource::SeededRandomSource() {
     std::random_device entropy;
-    const auto now = static_cast<std::uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
+    const auto now =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     std::seed_seq seed{entropy(), entropy(), static_cast<unsigned>(now),
                        static_cast<unsigned>(now >> 32)};
     engine_.seed(seed);

@@ -7,7 +7,7 @@
 namespace tessarin {
 
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     // A fresh uniform number in [0, 1); successive draws are independent.
     virtual double uniform() = 0;
@@ -16,12 +16,12 @@ public:
 // The game's own source: a Mersenne Twister seeded once from the system's entropy and the
 // clock. Re-seeding it from a coarse clock between draws would repeat draws, so it never is.
 class SeededRandomSource final : public RandomSource {
-public:
+  public:
     SeededRandomSource();
     explicit SeededRandomSource(std::uint64_t seed) : engine_(seed) {}
     double uniform() override;
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 

@@ -34,7 +34,7 @@ enum class Control : std::uint8_t {
 
 // A tile view Image2(n) or one of the named controls.
 class View {
-public:
+  public:
     static constexpr View Tile(ViewIndex n) { return View(n, Control::Image3, true); }
     static constexpr View Of(Control control) { return View(0, control, false); }
 
@@ -44,7 +44,7 @@ public:
 
     friend constexpr bool operator==(View, View) = default;
 
-private:
+  private:
     constexpr View(ViewIndex tile, Control control, bool isTile)
         : tile_(tile), control_(control), isTile_(isTile) {}
     ViewIndex tile_;
@@ -90,7 +90,9 @@ inline constexpr int kTimerCount = 5;
 
 // Intervals in milliseconds, in the order of Timer.
 inline constexpr int kTimerIntervalMs[kTimerCount] = {50, 50, 50, 1000, 500};
-constexpr int TimerIntervalMs(Timer timer) { return kTimerIntervalMs[static_cast<int>(timer)]; }
+constexpr int TimerIntervalMs(Timer timer) {
+    return kTimerIntervalMs[static_cast<int>(timer)];
+}
 
 // The joining line of a match: the two cells and the scan results that say which path to draw.
 struct PathToDraw {
@@ -103,7 +105,7 @@ struct PathToDraw {
 };
 
 class WindowOps {
-public:
+  public:
     virtual ~WindowOps() = default;
 
     // Pictures of the tile views Image2(0..144).
