@@ -1,139 +1,247 @@
 #include "rules/path_search.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdlib>
+
+// The search works on whole lines at once. The board keeps one occupancy word per row and per
+// column; from them each cell gets the stretch of its row and of its column that it sees (the
+// cells up to the nearest tile on either side). A column path turns in a column that both cells
+// see along their rows and that is empty between the two rows; a row path likewise. So every
+// candidate of a scan is tested together with a few masks instead of cell by cell.
 
 namespace tessarin {
 
 namespace {
 
-bool RowClear(const Board& board, std::int32_t row, std::int32_t from, std::int32_t to) {
-    for (std::int32_t col = from; col <= to; ++col) {
-        if (board.at(row, col) != kEmpty) {
-            return false;
+// One bit per cell of a line: bit c of a row word is column c, bit r of a column word is row r.
+using LineBits = std::uint32_t;
+
+// Bits 0 .. count - 1.
+constexpr LineBits BitsBelow(std::int32_t count) {
+    return (LineBits{1} << count) - 1;
+}
+
+// Bits from .. to - 1.
+constexpr LineBits BitsFromTo(std::int32_t from, std::int32_t to) {
+    return BitsBelow(to) & ~BitsBelow(from);
+}
+
+// The turning points p along a line of `lineLength` cells that a cell at `pos` reaches: every
+// cell after pos up to and including p is empty. Always holds pos itself, a leg of no cell. The
+// cell's own bit is left out of the test, so its content does not matter.
+LineBits Reach(LineBits occupied, std::int32_t pos, std::int32_t lineLength) {
+    const LineBits before = occupied & BitsBelow(pos);
+    const LineBits after = occupied & ~BitsBelow(pos + 1);
+    const std::int32_t nearestBefore = std::bit_width(before) - 1;  // -1 when none
+    const std::int32_t nearestAfter = std::min(std::countr_zero(after), lineLength);
+    return BitsFromTo(nearestBefore + 1, nearestAfter);
+}
+
+// A cell with the turning columns it reaches along its row and the turning rows it reaches
+// along its column.
+struct Sight {
+    Cell cell;
+    LineBits acrossReach = 0;
+    LineBits downReach = 0;
+};
+
+Sight SightOf(const Board& board, Cell cell) {
+    return {cell, Reach(board.rowOccupancy(cell.row), cell.col, kGridCols),
+            Reach(board.colOccupancy(cell.col), cell.row, kGridRows)};
+}
+
+// Columns holding a tile in some row strictly between rowA and rowB: the middle segment of a
+// column path turning there is blocked.
+LineBits ColumnsBlockedBetween(const Board& board, std::int32_t rowA, std::int32_t rowB) {
+    LineBits blocked = 0;
+    for (std::int32_t row = std::min(rowA, rowB) + 1; row < std::max(rowA, rowB); ++row) {
+        blocked |= board.rowOccupancy(row);
+    }
+    return blocked;
+}
+
+LineBits RowsBlockedBetween(const Board& board, std::int32_t colA, std::int32_t colB) {
+    LineBits blocked = 0;
+    for (std::int32_t col = std::min(colA, colB) + 1; col < std::max(colA, colB); ++col) {
+        blocked |= board.colOccupancy(col);
+    }
+    return blocked;
+}
+
+// Turning columns of the clear column paths. Only cells in different rows have any: the scan is
+// not run for two cells of one row. The middle segment is looked at only when the ends meet,
+// which on a crowded board they seldom do.
+LineBits ClearTurningColumns(const Board& board, const Sight& a, const Sight& b) {
+    if (a.cell.row == b.cell.row) {
+        return 0;
+    }
+    const LineBits ends = a.acrossReach & b.acrossReach;
+    return ends == 0 ? 0 : ends & ~ColumnsBlockedBetween(board, a.cell.row, b.cell.row);
+}
+
+LineBits ClearTurningRows(const Board& board, const Sight& a, const Sight& b) {
+    if (a.cell.col == b.cell.col) {
+        return 0;
+    }
+    const LineBits ends = a.downReach & b.downReach;
+    return ends == 0 ? 0 : ends & ~RowsBlockedBetween(board, a.cell.col, b.cell.col);
+}
+
+// The turning line of the shortest of the clear candidates (at least one). Any line from
+// lineA to lineB gives the same, shortest length; beyond them every step away adds two. Among
+// equally short lines the lowest wins, as in a scan upward that keeps only strict improvements.
+std::int32_t ShortestTurn(LineBits clear, std::int32_t lineA, std::int32_t lineB) {
+    const std::int32_t low = std::min(lineA, lineB);
+    const std::int32_t high = std::max(lineA, lineB);
+    const LineBits between = clear & BitsFromTo(low, high + 1);
+    if (between != 0) {
+        return std::countr_zero(between);
+    }
+    const LineBits below = clear & BitsBelow(low);
+    const LineBits above = clear & ~BitsBelow(high + 1);
+    const std::int32_t nearestBelow = std::bit_width(below) - 1;
+    const std::int32_t nearestAbove = std::countr_zero(above);
+    if (above == 0 || (below != 0 && low - nearestBelow <= nearestAbove - high)) {
+        return nearestBelow;
+    }
+    return nearestAbove;
+}
+
+bool Joinable(const Board& board, const Sight& a, const Sight& b) {
+    return ClearTurningColumns(board, a, b) != 0 || ClearTurningRows(board, a, b) != 0;
+}
+
+// The tiles of the playing area in reading order, each linked to the next tile of its kind, so
+// that the pair loops meet only tiles of one kind. A board built by the game holds kinds 1..36
+// only; any other value shares one extra list, and the pair loops compare kinds, so the answers
+// stay right for it too.
+class TilesByKind {
+  public:
+    static constexpr std::int32_t kNone = -1;
+
+    struct Tile {
+        Sight sight;
+        Kind kind = kEmpty;
+        std::int32_t nextOfKind = kNone;
+    };
+
+    explicit TilesByKind(const Board& board) {
+        firstOfKind_.fill(kNone);
+        std::array<std::int32_t, kKindLists> lastOfKind{};
+        const LineBits playingCols = BitsFromTo(1, kPlayCols + 1);
+        for (std::int32_t row = 1; row <= kPlayRows; ++row) {
+            for (LineBits cols = board.rowOccupancy(row) & playingCols; cols != 0;
+                 cols &= cols - 1) {
+                const Cell cell{row, std::countr_zero(cols)};
+                const Kind kind = board.at(cell);
+                const std::int32_t list = ListOf(kind);
+                const std::int32_t index = count_++;
+                tiles_[index] = {SightOf(board, cell), kind, kNone};
+                if (firstOfKind_[list] == kNone) {
+                    firstOfKind_[list] = index;
+                } else {
+                    tiles_[lastOfKind[list]].nextOfKind = index;
+                }
+                lastOfKind[list] = index;
+            }
         }
     }
-    return true;
-}
 
-bool ColClear(const Board& board, std::int32_t col, std::int32_t from, std::int32_t to) {
-    for (std::int32_t row = from; row <= to; ++row) {
-        if (board.at(row, col) != kEmpty) {
-            return false;
-        }
+    std::int32_t count() const { return count_; }
+    const Tile& operator[](std::int32_t index) const { return tiles_[index]; }
+    std::int32_t firstOfKind(const Tile& tile) const { return firstOfKind_[ListOf(tile.kind)]; }
+
+  private:
+    static constexpr std::int32_t kOtherKinds = 0;
+    static constexpr std::int32_t kKindLists = kKindCount + 1;
+
+    static std::int32_t ListOf(Kind kind) {
+        return kind >= 1 && kind <= kKindCount ? kind : kOtherKinds;
     }
-    return true;
-}
 
-// The cells of `line` between `from` (excluded) and `to` (included).
-bool RowLegClear(const Board& board, std::int32_t row, std::int32_t from, std::int32_t to) {
-    return to < from ? RowClear(board, row, to, from - 1) : RowClear(board, row, from + 1, to);
-}
-
-bool ColLegClear(const Board& board, std::int32_t col, std::int32_t from, std::int32_t to) {
-    return to < from ? ColClear(board, col, to, from - 1) : ColClear(board, col, from + 1, to);
-}
+    std::array<Tile, kTileCount> tiles_{};
+    std::int32_t count_ = 0;
+    std::array<std::int32_t, kKindLists> firstOfKind_{};
+};
 
 }  // namespace
 
 void ScanPaths(GameState& state, std::int32_t row1, std::int32_t col1, std::int32_t row2,
                std::int32_t col2) {
-    const Board& board = state.board;
-    if (row1 != row2) {
-        for (std::int32_t c = 0; c < kGridCols; ++c) {
-            const bool clear =
-                RowLegClear(board, row1, col1, c) &&
-                ColClear(board, c, std::min(row1, row2) + 1, std::max(row1, row2) - 1) &&
-                RowLegClear(board, row2, col2, c);
-            const std::int32_t length =
-                std::abs(c - col1) + std::abs(row1 - row2) + std::abs(c - col2);
-            if (clear && length < state.bestColLen) {
-                state.bestColLen = length;
-                state.bestCol = c;
-            }
-        }
+    // The result depends on the board and the two cells only, never on an earlier search.
+    state.resetScan();
+    const Sight first = SightOf(state.board, {row1, col1});
+    const Sight second = SightOf(state.board, {row2, col2});
+    if (const LineBits cols = ClearTurningColumns(state.board, first, second); cols != 0) {
+        const std::int32_t c = ShortestTurn(cols, col1, col2);
+        state.bestCol = c;
+        state.bestColLen = std::abs(c - col1) + std::abs(row1 - row2) + std::abs(c - col2);
     }
-    if (col1 != col2) {
-        for (std::int32_t r = 0; r < kGridRows; ++r) {
-            const bool clear =
-                ColLegClear(board, col1, row1, r) &&
-                RowClear(board, r, std::min(col1, col2) + 1, std::max(col1, col2) - 1) &&
-                ColLegClear(board, col2, row2, r);
-            const std::int32_t length =
-                std::abs(r - row1) + std::abs(col1 - col2) + std::abs(r - row2);
-            if (clear && length < state.bestRowLen) {
-                state.bestRowLen = length;
-                state.bestRow = r;
-            }
-        }
+    if (const LineBits rows = ClearTurningRows(state.board, first, second); rows != 0) {
+        const std::int32_t r = ShortestTurn(rows, row1, row2);
+        state.bestRow = r;
+        state.bestRowLen = std::abs(r - row1) + std::abs(col1 - col2) + std::abs(r - row2);
     }
 }
 
 bool FindPath(GameState& state, std::int32_t row1, std::int32_t col1, std::int32_t row2,
               std::int32_t col2) {
-    ScanPaths(state, row1, col1, row2, col2);
-    const bool found = state.bestCol != kNoTurningLine || state.bestRow != kNoTurningLine;
+    // Only whether a path exists matters here, so the shortest one is never looked for.
+    const Board& board = state.board;
+    const bool joined = board.at(row1, col1) == board.at(row2, col2) &&
+                        Joinable(board, SightOf(board, {row1, col1}), SightOf(board, {row2, col2}));
     state.resetScan();
-    return found && state.board.at(row1, col1) == state.board.at(row2, col2);
+    return joined;
 }
-
-namespace {
-
-// Calls visit(first, second) for the ordered pairs of different occupied cells of one kind, in
-// reading order, until visit returns false.
-template <typename Visit>
-void ForEachSameKindPair(const Board& board, Visit visit) {
-    for (std::int32_t row1 = 1; row1 <= kPlayRows; ++row1) {
-        for (std::int32_t col1 = 1; col1 <= kPlayCols; ++col1) {
-            const Kind kind = board.at(row1, col1);
-            if (kind == kEmpty) {
-                continue;
-            }
-            for (std::int32_t row2 = 1; row2 <= kPlayRows; ++row2) {
-                for (std::int32_t col2 = 1; col2 <= kPlayCols; ++col2) {
-                    if (board.at(row2, col2) == kind && (row1 != row2 || col1 != col2) &&
-                        !visit(Cell{row1, col1}, Cell{row2, col2})) {
-                        return;
-                    }
-                }
-            }
-        }
-    }
-}
-
-bool Joinable(const Board& board, Cell a, Cell b) {
-    GameState scratch;
-    scratch.board = board;
-    return FindPath(scratch, a.row, a.col, b.row, b.col);
-}
-
-}  // namespace
 
 std::int32_t CountJoinableEnds(const Board& board,
                                const std::function<void(Cell, Cell)>& onJoinable) {
+    const TilesByKind tiles(board);
     std::int32_t ends = 0;
-    ForEachSameKindPair(board, [&](Cell a, Cell b) {
-        if (Joinable(board, a, b)) {
-            ++ends;
-            if (onJoinable) {
-                onJoinable(a, b);
+    if (!onJoinable) {
+        // A path joins two cells whichever is taken first, so each pair is tested once and
+        // counted for both of its ends.
+        for (std::int32_t i = 0; i < tiles.count(); ++i) {
+            for (std::int32_t j = tiles[i].nextOfKind; j != TilesByKind::kNone;
+                 j = tiles[j].nextOfKind) {
+                if (tiles[i].kind == tiles[j].kind &&
+                    Joinable(board, tiles[i].sight, tiles[j].sight)) {
+                    ends += 2;
+                }
             }
         }
-        return true;
-    });
+        return ends;
+    }
+    // The caller sees the ordered pairs in the order of the reading loops: for each tile its
+    // partners in reading order, the earlier ones included.
+    for (std::int32_t i = 0; i < tiles.count(); ++i) {
+        for (std::int32_t j = tiles.firstOfKind(tiles[i]); j != TilesByKind::kNone;
+             j = tiles[j].nextOfKind) {
+            if (j != i && tiles[i].kind == tiles[j].kind &&
+                Joinable(board, tiles[i].sight, tiles[j].sight)) {
+                ++ends;
+                onJoinable(tiles[i].sight.cell, tiles[j].sight.cell);
+            }
+        }
+    }
     return ends;
 }
 
 std::optional<std::pair<Cell, Cell>> FirstJoinablePair(const Board& board) {
-    std::optional<std::pair<Cell, Cell>> found;
-    ForEachSameKindPair(board, [&](Cell a, Cell b) {
-        if (Joinable(board, a, b)) {
-            found.emplace(a, b);
-            return false;
+    const TilesByKind tiles(board);
+    // Partners earlier in reading order need no test: each was tested against this tile when it
+    // was the first tile, and found no path, or the search would have ended there.
+    for (std::int32_t i = 0; i < tiles.count(); ++i) {
+        for (std::int32_t j = tiles[i].nextOfKind; j != TilesByKind::kNone;
+             j = tiles[j].nextOfKind) {
+            if (tiles[i].kind == tiles[j].kind && Joinable(board, tiles[i].sight, tiles[j].sight)) {
+                return std::pair{tiles[i].sight.cell, tiles[j].sight.cell};
+            }
         }
-        return true;
-    });
-    return found;
+    }
+    return std::nullopt;
 }
 
 }  // namespace tessarin

@@ -13,7 +13,9 @@ namespace tessarin {
 
 // Leaves the shortest clear column path (bestColLen, bestCol) and row path (bestRowLen,
 // bestRow) in the scan results of `state`; a scan that finds nothing leaves its sentinels.
-// The caller sets the results back to their sentinels once it has used them.
+// Among equally short paths of one shape the lowest turning column or row is kept. The scan
+// starts from the sentinels, so the result depends only on the board and the two cells. The
+// caller sets the results back to their sentinels once it has used them.
 void ScanPaths(GameState& state, std::int32_t row1, std::int32_t col1, std::int32_t row2,
                std::int32_t col2);
 

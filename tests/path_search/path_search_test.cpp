@@ -55,6 +55,14 @@ TEST(ScanPaths, ShortestPathOfEachShape) {
          kNoTurningLine,
          6,
          3},
+        {"U through the ring row past a tile between them",
+         {1, 2},
+         {1, 6},
+         {{1, 3}, {1, 5}},
+         kNoPathLength,
+         kNoTurningLine,
+         6,
+         0},
         {"same cell",
          {5, 5},
          {5, 5},
@@ -77,11 +85,13 @@ TEST(ScanPaths, ShortestPathOfEachShape) {
 
 TEST(ScanPaths, ResultDependsOnlyOnTheBoard) {
     GameState state = FullBoardWithPair({1, 1}, {8, 1});
-    ScanPaths(state, 4, 4, 4, 5);  // an unrelated search first, its result reset as a user would
-    state.resetScan();
+    // A shorter result of an unrelated search, not reset by its user, must not hide the path.
+    ScanPaths(state, 4, 4, 5, 4);
     ScanPaths(state, 1, 1, 8, 1);
     EXPECT_EQ(state.bestColLen, 9);
     EXPECT_EQ(state.bestCol, 0);
+    EXPECT_EQ(state.bestRowLen, kNoPathLength);
+    EXPECT_EQ(state.bestRow, kNoTurningLine);
 }
 
 TEST(FindPath, AnswersAndLeavesTheSentinels) {
