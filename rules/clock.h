@@ -1,6 +1,8 @@
 // The time of day, injected so that tests control it.
 #pragma once
 
+#include <string>
+
 #include "rules/game_state.h"
 
 namespace tessarin {
@@ -17,5 +19,13 @@ class SystemClock final : public Clock {
   public:
     DayFraction timeOfDay() override;
 };
+
+// The time from `start` to `end`, two times of day. An end before the start lies on the next
+// day, so a board played across midnight still takes a positive time.
+DayFraction TimeBetween(DayFraction start, DayFraction end);
+
+// A span of time as a clock time: hours without a leading zero, minutes and seconds with two
+// digits, for example 0:02:31. Rounded to the nearest second.
+std::string FormatClockTime(DayFraction span);
 
 }  // namespace tessarin

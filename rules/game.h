@@ -3,8 +3,10 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "rules/clock.h"
+#include "rules/countdown.h"
 #include "rules/game_state.h"
 #include "rules/random_source.h"
 #include "rules/window_ops.h"
@@ -59,13 +61,60 @@ class Game {
     // Whether a match is being shown and waits for the end of its pause.
     bool matchPending() const { return matchPending_; }
 
+    // The countdown bar in exact twips.
+    const Countdown& countdown() const { return countdown_; }
+
+    // Puts the countdown bar back to its start; the timer is left as it is.
+    void ResetCountdownBar();
+
+    // Starts a board: hints, countdown, the ordered fill and the shuffle. No slide mode is set.
+    void DealLevel();
+    void FillOrdered();
+    void ShuffleBoard();
+
+    // One scramble of the remaining tiles with its pair count; starts the repeat reshuffle when
+    // no pair is joinable. Charges nothing: its callers do.
+    void Reshuffle();
+    void ScrambleTiles();
+    // Twice the number of joinable pairs; in reveal mode it also marks their tiles.
+    std::int32_t CountJoinablePairs();
+
   private:
+    enum class SecondClick : std::uint8_t { NoMatch, Removed, Abandoned };
+
+    void SelectTile(ViewIndex n);
+    SecondClick PairWithSelection(ViewIndex n);
+    bool ShowLineAndPause(const PathToDraw& path);
+    void PauseWhileLineShown();
+    void RemovePair(Cell first, Cell second);
+    void ScoreMatch(std::int32_t length);
+    void AwardBonus();
+    void EndClick(bool removed);
+    void EndBoard();
+
+    void StartLevel(bool GameState::*slideFlag);
+    void PlaceCaptionsBelowBoard();
+    void ExchangeTiles(Cell a, Cell b);
+    void Highlight(Cell cell);
+    bool RevealMode() const;
+    void ShowPairCount(std::int32_t joinableEnds);
+    void ChargeReshuffle();
+    void ShowCountdownBar();
+    void ChooseDifficulty(MenuItem chosen);
+    void Tell(std::string_view message);
+
     GameState state_;
     WindowOps& window_;
     RandomSource& random_;
     Clock& clock_;
+    Countdown countdown_;
 
     bool matchPending_ = false;
+    // A tile click is being handled; clicks that arrive meanwhile are ignored.
+    bool clickRunning_ = false;
+    // Counts every deal and scramble, so that a match pending in the pause can tell that its
+    // pair now lies on another board even if the two cells hold one kind again.
+    std::uint64_t boardChanges_ = 0;
     std::array<bool, kTimerCount> timerBusy_{};
 };
 

@@ -16,6 +16,10 @@ inline constexpr int kTileCount = kPlayRows * kPlayCols;  // 144
 inline constexpr int kKindCount = 36;
 inline constexpr int kTilesPerKind = kTileCount / kKindCount;  // 4
 
+// Hints are given anew with every board, reshuffles once per game.
+inline constexpr std::int32_t kHintsPerBoard = 5;
+inline constexpr std::int32_t kReshufflesPerGame = 2;
+
 // What the scan results hold outside a path search.
 inline constexpr std::int32_t kNoPathLength = 9999;
 inline constexpr std::int32_t kNoTurningLine = 999;
@@ -115,7 +119,7 @@ struct GameState {
     std::int32_t recent2 = 0;
     std::int32_t recent3 = 0;
     std::int32_t hintsLeft = 10;
-    std::int32_t reshufflesLeft = 2;
+    std::int32_t reshufflesLeft = kReshufflesPerGame;
     // 1..7 while playing; 8 once the seventh board has been cleared.
     std::int32_t level = 1;
 
@@ -135,6 +139,15 @@ struct GameState {
     std::int32_t ticks = 0;
     // Clicks on the pair-count caption; above 5 the stuck-board check marks joinable pairs.
     std::int32_t revealClicks = 0;
+
+    void clearSlideFlags() {
+        slideUp = false;
+        slideDown = false;
+        slideLeft = false;
+        slideRight = false;
+        slideMidRows = false;
+        slideMidCols = false;
+    }
 
     void resetScan() {
         bestColLen = kNoPathLength;

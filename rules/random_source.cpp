@@ -1,5 +1,6 @@
 #include "rules/random_source.h"
 
+#include <cassert>
 #include <chrono>
 
 namespace tessarin {
@@ -16,6 +17,22 @@ SeededRandomSource::SeededRandomSource() {
 double SeededRandomSource::uniform() {
     // The top 53 bits as a fraction: always below 1, unlike some library distributions.
     return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+}
+
+namespace {
+
+std::int32_t DrawLine(RandomSource& random, std::int32_t count) {
+    const double u = random.uniform();
+    assert(u >= 0.0 && u < 1.0);
+    return static_cast<std::int32_t>(count * u) + 1;
+}
+
+}  // namespace
+
+Cell DrawPlayingCell(RandomSource& random) {
+    const std::int32_t row = DrawLine(random, kPlayRows);
+    const std::int32_t col = DrawLine(random, kPlayCols);
+    return {row, col};
 }
 
 }  // namespace tessarin

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <random>
 
+#include "rules/game_state.h"
+
 namespace tessarin {
 
 class RandomSource {
@@ -24,5 +26,9 @@ class SeededRandomSource final : public RandomSource {
   private:
     std::mt19937_64 engine_;
 };
+
+// A playing cell drawn at random, every one of the 144 equally likely: first the row from one
+// fresh number, then the column from another.
+Cell DrawPlayingCell(RandomSource& random);
 
 }  // namespace tessarin

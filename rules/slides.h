@@ -1,0 +1,35 @@
+// The slides of levels 2 to 7: after a pair is removed the remaining tiles close the gaps,
+// in the direction of the level's mode.
+#pragma once
+
+#include <cstdint>
+
+#include "rules/game_state.h"
+#include "rules/window_ops.h"
+
+namespace tessarin {
+
+// The side the tiles move toward.
+enum class SlideDirection : std::uint8_t { Up, Down, Left, Right };
+
+// One step of a slide: the tile in `source` moves into the adjacent empty `destination`, and
+// its view's picture goes with it, highlighted or not.
+void MoveTile(Board& board, WindowOps& window, Cell source, Cell destination);
+
+// Fills the empty cell (row, col) from its neighbour on the side the tiles come from, and goes on
+// along the line until it meets an empty cell, so that the whole run next to the gap moves one
+// cell. On return (row, col) is the cell left empty at the end (unchanged when nothing moved).
+void SlideInto(Board& board, WindowOps& window, SlideDirection direction, std::int32_t& row,
+               std::int32_t& col);
+
+void SlideUpInto(Board& board, WindowOps& window, std::int32_t& row, std::int32_t& col);
+void SlideDownInto(Board& board, WindowOps& window, std::int32_t& row, std::int32_t& col);
+void SlideLeftInto(Board& board, WindowOps& window, std::int32_t& row, std::int32_t& col);
+void SlideRightInto(Board& board, WindowOps& window, std::int32_t& row, std::int32_t& col);
+
+// The slide step after the pair in cell 1 (selected first) and cell 2 was removed, in the mode
+// of the current level; nothing moves on level 1. The cells are left where their gaps ended.
+void ApplySlides(GameState& state, WindowOps& window, std::int32_t& row1, std::int32_t& col1,
+                 std::int32_t& row2, std::int32_t& col2);
+
+}  // namespace tessarin
