@@ -1,0 +1,158 @@
+// The pictures of the game window's controls: line pieces, countdown, start button, banners.
+#include <QLinearGradient>
+#include <QRadialGradient>
+
+#include "assets/fonts.h"
+#include "assets/picture_drawing.h"
+#include "assets/pictures.h"
+
+namespace tessarin {
+namespace {
+
+const QColor kLineOuter(0xff, 0x00, 0x00);
+const QColor kLineInner(0xff, 0xff, 0x00);
+
+QPixmap LinePicture(const QString& name, QSize size, Qt::Orientation across, qreal dpr) {
+    return CachedPicture(name, size, dpr, [=](QPainter& painter) {
+        const QRectF area(QPointF(0, 0), size);
+        QLinearGradient gradient(area.topLeft(),
+                                 across == Qt::Vertical ? area.bottomLeft() : area.topRight());
+        gradient.setColorAt(0.0, kLineOuter);
+        gradient.setColorAt(1.0, kLineInner);
+        painter.fillRect(area, gradient);
+    });
+}
+
+// The start button: a red rounded push-button with white 开始 on black. The pointed-at look is
+// wider and has a brighter rim.
+QPixmap ButtonPicture(const QString& name, QSize size, bool pointedAt, qreal dpr) {
+    return CachedPicture(name, size, dpr, [=](QPainter& painter) {
+        const QRectF area(QPointF(0, 0), size);
+        painter.fillRect(area, Qt::black);
+        const QRectF button = area.adjusted(8, 8, -8, -8);
+        constexpr qreal radius = 16.0;
+
+        QLinearGradient body(button.topLeft(), button.bottomLeft());
+        body.setColorAt(0.0, pointedAt ? QColor(0xff, 0x5a, 0x4a) : QColor(0xe8, 0x2a, 0x20));
+        body.setColorAt(1.0, pointedAt ? QColor(0xc8, 0x10, 0x08) : QColor(0x98, 0x00, 0x00));
+        const QColor rim = pointedAt ? QColor(0xff, 0xd8, 0x40) : QColor(0x6a, 0x00, 0x00);
+        painter.setPen(QPen(rim, pointedAt ? 4.0 : 3.0));
+        painter.setBrush(body);
+        painter.drawRoundedRect(button, radius, radius);
+
+        const QRectF gloss = button.adjusted(6, 4, -6, -button.height() / 2);
+        QLinearGradient shine(gloss.topLeft(), gloss.bottomLeft());
+        shine.setColorAt(0.0, QColor(255, 255, 255, 120));
+        shine.setColorAt(1.0, QColor(255, 255, 255, 0));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(shine);
+        painter.drawRoundedRect(gloss, radius - 4, radius - 4);
+
+        QFont font = HeiFont(10, true);
+        font.setPixelSize(40);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(button, Qt::AlignCenter, QStringLiteral("开始"));
+    });
+}
+
+struct BannerLook {
+    QColor from;
+    QColor to;
+    QColor accent;
+    QString headline;
+    QString tagline;
+};
+
+QPixmap BannerPicture(const QString& name, const BannerLook& look, qreal dpr) {
+    return CachedPicture(name, kBannerSize, dpr, [=](QPainter& painter) {
+        const QRectF area(QPointF(0, 0), kBannerSize);
+        QLinearGradient background(area.topLeft(), area.topRight());
+        background.setColorAt(0.0, look.from);
+        background.setColorAt(1.0, look.to);
+        painter.fillRect(area, background);
+
+        QRadialGradient glow(QPointF(area.width() * 0.85, area.height() * 0.2), 120);
+        glow.setColorAt(0.0, QColor(255, 255, 255, 90));
+        glow.setColorAt(1.0, QColor(255, 255, 255, 0));
+        painter.fillRect(area, glow);
+
+        painter.setPen(QPen(look.accent, 3.0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(area.adjusted(1.5, 1.5, -1.5, -1.5));
+
+        QFont headline = HeiFont(10, true);
+        headline.setPixelSize(30);
+        painter.setFont(headline);
+        painter.setPen(Qt::white);
+        painter.drawText(area.adjusted(18, 8, -18, -38), Qt::AlignLeft | Qt::AlignVCenter,
+                         look.headline);
+
+        QFont tagline = HeiFont(10, false);
+        tagline.setPixelSize(18);
+        painter.setFont(tagline);
+        painter.setPen(look.accent);
+        painter.drawText(area.adjusted(18, 52, -18, -8), Qt::AlignLeft | Qt::AlignVCenter,
+                         look.tagline);
+    });
+}
+
+}  // namespace
+
+QPixmap HorizontalLinePicture(qreal devicePixelRatio) {
+    return LinePicture(QStringLiteral("line/h"), kHorizontalLineSize, Qt::Vertical,
+                       devicePixelRatio);
+}
+
+QPixmap VerticalLinePicture(qreal devicePixelRatio) {
+    return LinePicture(QStringLiteral("line/v"), kVerticalLineSize, Qt::Horizontal,
+                       devicePixelRatio);
+}
+
+QPixmap CountdownFramePicture(qreal devicePixelRatio) {
+    return CachedPicture(QStringLiteral("countdown/frame"), kCountdownFrameSize, devicePixelRatio,
+                         [](QPainter& painter) {
+                             const QRectF area(QPointF(0, 0), kCountdownFrameSize);
+                             QLinearGradient colours(area.topLeft(), area.topRight());
+                             colours.setColorAt(0.0, QColor(0xff, 0x00, 0x00));
+                             colours.setColorAt(0.5, QColor(0xff, 0xff, 0x00));
+                             colours.setColorAt(1.0, QColor(0x00, 0xc0, 0x00));
+                             painter.setPen(QPen(Qt::black, 1.0));
+                             painter.setBrush(colours);
+                             painter.drawRect(area.adjusted(0.5, 0.5, -0.5, -0.5));
+                         });
+}
+
+QPixmap CountdownBarPicture(qreal devicePixelRatio) {
+    return CachedPicture(QStringLiteral("countdown/bar"), kCountdownBarSize, devicePixelRatio,
+                         [](QPainter& painter) {
+                             painter.fillRect(QRectF(QPointF(0, 0), kCountdownBarSize), Qt::black);
+                         });
+}
+
+QPixmap StartPicture(qreal devicePixelRatio) {
+    return ButtonPicture(QStringLiteral("start/plain"), kStartPictureSize, false, devicePixelRatio);
+}
+
+QPixmap StartPointedAtPicture(qreal devicePixelRatio) {
+    return ButtonPicture(QStringLiteral("start/pointed"), kStartPointedAtSize, true,
+                         devicePixelRatio);
+}
+
+QPixmap PartnerBannerPicture(qreal devicePixelRatio) {
+    return BannerPicture(QStringLiteral("banner/partner"),
+                         {QColor(0x0b, 0x3d, 0x91), QColor(0x6a, 0x1b, 0x9a),
+                          QColor(0xff, 0xd5, 0x4f), QStringLiteral("好玩的游戏天天有！"),
+                          QStringLiteral("合作伙伴网站 · 海量小游戏免费玩  点此进入 »")},
+                         devicePixelRatio);
+}
+
+QPixmap HomePageBannerPicture(qreal devicePixelRatio) {
+    return BannerPicture(
+        QStringLiteral("banner/home"),
+        {QColor(0xb7, 0x1c, 0x1c), QColor(0xef, 0x6c, 0x00), QColor(0xff, 0xf5, 0x9d),
+         QStringLiteral("Tessarin 官方主页"), QStringLiteral("新版本、新玩法抢先看  点此访问 »")},
+        devicePixelRatio);
+}
+
+}  // namespace tessarin

@@ -1,0 +1,30 @@
+#include "assets/fonts.h"
+
+#include <QStringList>
+
+namespace tessarin {
+namespace {
+
+QFont FontOf(const QStringList& families, qreal pointSize, bool bold) {
+    QFont font;
+    font.setFamilies(families);
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace
+
+QFont HeiFont(qreal pointSize, bool bold) {
+    return FontOf({QStringLiteral("SimHei"), QStringLiteral("Noto Sans CJK SC"),
+                   QStringLiteral("WenQuanYi Micro Hei")},
+                  pointSize, bold);
+}
+
+QFont SongFont(qreal pointSize, bool bold) {
+    return FontOf({QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC"),
+                   QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Micro Hei")},
+                  pointSize, bold);
+}
+
+}  // namespace tessarin

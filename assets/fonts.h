@@ -1,0 +1,15 @@
+// Fonts for the Chinese texts. Each asks for the Windows font first and falls back to the
+// free CJK fonts of Linux desktops, so Chinese never renders as boxes.
+#pragma once
+
+#include <QFont>
+
+namespace tessarin {
+
+// 黑体: SimHei, then Noto Sans CJK SC, then WenQuanYi Micro Hei.
+QFont HeiFont(qreal pointSize, bool bold);
+
+// 宋体: SimSun, then Noto Serif CJK SC, then Noto Sans CJK SC, then WenQuanYi Micro Hei.
+QFont SongFont(qreal pointSize, bool bold);
+
+}  // namespace tessarin

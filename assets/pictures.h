@@ -1,0 +1,52 @@
+// The program's own pictures, drawn by code at the device pixel ratio of the screen they are
+// shown on, so they stay crisp at any scaling. Each picture is drawn once per ratio and kept in
+// Qt's pixmap cache. Sizes are in logical pixels.
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+
+#include "rules/game_state.h"
+
+namespace tessarin {
+
+inline constexpr QSize kTileFaceSize{40, 50};
+inline constexpr QSize kHorizontalLineSize{8, 7};
+inline constexpr QSize kVerticalLineSize{7, 8};
+inline constexpr QSize kCountdownFrameSize{306, 21};
+inline constexpr QSize kCountdownBarSize{43, 16};
+inline constexpr QSize kStartPictureSize{205, 89};
+inline constexpr QSize kStartPointedAtSize{215, 89};
+inline constexpr QSize kBannerSize{460, 89};
+
+// How the tile faces show their kinds: colour emoji when the emoji font is installed,
+// otherwise drawn symbols, so a tile is never blank and never a box.
+enum class TileArt { Emoji, DrawnSymbol };
+TileArt AvailableTileArt();
+
+// The face of tile kind 1..36, or its highlighted face (the same picture on a paler
+// background). Kind 0 gives a null pixmap: the blank face of an empty cell.
+QPixmap TileFacePicture(Kind kind, bool highlighted, qreal devicePixelRatio);
+QPixmap TileFacePicture(Kind kind, bool highlighted, qreal devicePixelRatio, TileArt art);
+
+// The joining line's pieces: red to yellow across their thickness, stretched to length.
+QPixmap HorizontalLinePicture(qreal devicePixelRatio);
+QPixmap VerticalLinePicture(qreal devicePixelRatio);
+
+// The countdown: the coloured frame and the black bar that grows over it.
+QPixmap CountdownFramePicture(qreal devicePixelRatio);
+QPixmap CountdownBarPicture(qreal devicePixelRatio);
+
+// The start button, plain and pointed at.
+QPixmap StartPicture(qreal devicePixelRatio);
+QPixmap StartPointedAtPicture(qreal devicePixelRatio);
+
+// The two link banners below the board.
+QPixmap PartnerBannerPicture(qreal devicePixelRatio);
+QPixmap HomePageBannerPicture(qreal devicePixelRatio);
+
+// The icon of every window: 16 and 32 pixels, and larger sizes for the desktop entry.
+QIcon WindowIcon();
+
+}  // namespace tessarin

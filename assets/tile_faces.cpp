@@ -1,0 +1,208 @@
+// The 36 tile faces and their highlighted forms: a picture on a framed tile whose tint tells
+// the kinds apart as well.
+#include <QColor>
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QRawFont>
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "assets/picture_drawing.h"
+#include "assets/pictures.h"
+
+namespace tessarin {
+namespace {
+
+const QString kEmojiFamily = QStringLiteral("Noto Color Emoji");
+
+// One emoji per kind: twelve fruits and vegetables, twelve animals, twelve objects, chosen so
+// that no two look alike at a glance.
+constexpr std::array<char32_t, kKindCount> kKindEmoji = {
+    U'\U0001F34E', U'\U0001F34C', U'\U0001F347', U'\U0001F349', U'\U0001F353', U'\U0001F34D',
+    U'\U0001F95D', U'\U0001F34B', U'\U0001F352', U'\U0001F955', U'\U0001F33D', U'\U0001F344',
+    U'\U0001F436', U'\U0001F43C', U'\U0001F438', U'\U0001F427', U'\U0001F418', U'\U0001F98B',
+    U'\U0001F422', U'\U0001F419', U'\U0001F41D', U'\U0001F980', U'\U0001F433', U'\U0001F40C',
+    U'\u26BD',     U'\U0001F3B8', U'\U0001F697', U'\U0001F680', U'\U0001F388', U'\U0001F511',
+    U'\u23F0',     U'\U0001F381', U'\U0001F4A1', U'\U0001F302', U'\U0001F3A9', U'\u2693',
+};
+
+// Without the emoji font: nine shapes in four colours make 36 symbols.
+enum class Shape { Disc, Square, Triangle, Diamond, Star, Plus, Hexagon, Heart, Ring };
+constexpr int kShapeCount = 9;
+constexpr std::array<QRgb, kKindCount / kShapeCount> kSymbolColours = {
+    qRgb(0xd6, 0x28, 0x28), qRgb(0x1d, 0x4e, 0xd8), qRgb(0x15, 0x80, 0x3d), qRgb(0x7e, 0x22, 0xce)};
+
+constexpr qreal kGoldenAngle = 137.508;
+constexpr QRectF kTileBody{0.5, 0.5, 37.0, 47.0};
+constexpr QPointF kTileDepth{2.0, 2.0};
+constexpr qreal kCornerRadius = 4.0;
+constexpr int kEmojiPixelSize = 28;
+
+QFont EmojiFont() {
+    QFont font(kEmojiFamily);
+    font.setPixelSize(kEmojiPixelSize);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
+
+QString EmojiOf(Kind kind) {
+    const char32_t codePoint = kKindEmoji[static_cast<std::size_t>(kind - 1)];
+    return QString::fromUcs4(&codePoint, 1);
+}
+
+// Neighbouring kinds get far-apart hues.
+QColor TintOf(Kind kind, bool highlighted, TileArt art) {
+    const qreal hue = std::fmod(kind * kGoldenAngle, 360.0) / 360.0;
+    if (art == TileArt::Emoji) {
+        return highlighted ? QColor::fromHslF(hue, 0.45, 0.94) : QColor::fromHslF(hue, 0.55, 0.66);
+    }
+    return highlighted ? QColor::fromHslF(hue, 0.30, 0.96) : QColor::fromHslF(hue, 0.30, 0.78);
+}
+
+void PaintTile(QPainter& painter, QColor tint, bool highlighted) {
+    const QColor outline = highlighted ? QColor(0xe0, 0x9a, 0x00) : QColor(0x3a, 0x2c, 0x20);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(tint.darker(170));
+    painter.drawRoundedRect(kTileBody.translated(kTileDepth), kCornerRadius, kCornerRadius);
+
+    QLinearGradient face(kTileBody.topLeft(), kTileBody.bottomLeft());
+    face.setColorAt(0.0, tint.lighter(115));
+    face.setColorAt(1.0, tint);
+    painter.setBrush(face);
+    painter.setPen(QPen(outline, highlighted ? 2.0 : 1.0));
+    painter.drawRoundedRect(kTileBody, kCornerRadius, kCornerRadius);
+
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(255, 255, 255, 140), 1.0));
+    painter.drawRoundedRect(kTileBody.adjusted(2.5, 2.5, -2.5, -2.5), 2.5, 2.5);
+}
+
+void PaintEmoji(QPainter& painter, Kind kind) {
+    painter.setFont(EmojiFont());
+    painter.setPen(Qt::black);
+    painter.drawText(kTileBody, Qt::AlignCenter, EmojiOf(kind));
+}
+
+QPolygonF RegularPolygon(QPointF centre, qreal radius, int corners, qreal startDegrees) {
+    QPolygonF polygon;
+    for (int i = 0; i < corners; ++i) {
+        const qreal angle = (startDegrees + 360.0 * i / corners) * std::numbers::pi / 180.0;
+        polygon << centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
+    }
+    return polygon;
+}
+
+QPolygonF StarPolygon(QPointF centre, qreal outer, qreal inner) {
+    QPolygonF star;
+    for (int i = 0; i < 10; ++i) {
+        const qreal radius = i % 2 == 0 ? outer : inner;
+        const qreal angle = (-90.0 + 36.0 * i) * std::numbers::pi / 180.0;
+        star << centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
+    }
+    return star;
+}
+
+QPainterPath HeartPath(QPointF c, qreal r) {
+    QPainterPath heart;
+    heart.moveTo(c.x(), c.y() + r);
+    heart.cubicTo(c.x() - 1.6 * r, c.y() - 0.1 * r, c.x() - 0.9 * r, c.y() - 1.3 * r, c.x(),
+                  c.y() - 0.45 * r);
+    heart.cubicTo(c.x() + 0.9 * r, c.y() - 1.3 * r, c.x() + 1.6 * r, c.y() - 0.1 * r, c.x(),
+                  c.y() + r);
+    return heart;
+}
+
+void PaintSymbol(QPainter& painter, Kind kind) {
+    const auto shape = static_cast<Shape>((kind - 1) % kShapeCount);
+    const QColor colour(kSymbolColours[static_cast<std::size_t>((kind - 1) / kShapeCount)]);
+    const QPointF c = kTileBody.center();
+    constexpr qreal r = 12.0;
+    painter.setPen(QPen(colour.darker(150), 1.2));
+    painter.setBrush(colour);
+    switch (shape) {
+        case Shape::Disc:
+            painter.drawEllipse(c, r, r);
+            break;
+        case Shape::Square:
+            painter.drawRect(QRectF(c.x() - 0.8 * r, c.y() - 0.8 * r, 1.6 * r, 1.6 * r));
+            break;
+        case Shape::Triangle:
+            painter.drawPolygon(RegularPolygon(c + QPointF(0, 2), r * 1.1, 3, -90));
+            break;
+        case Shape::Diamond:
+            painter.drawPolygon(RegularPolygon(c, r * 1.1, 4, -90));
+            break;
+        case Shape::Star:
+            painter.drawPolygon(StarPolygon(c, r * 1.15, r * 0.5));
+            break;
+        case Shape::Plus: {
+            QPainterPath plus;
+            plus.setFillRule(Qt::WindingFill);
+            plus.addRect(QRectF(c.x() - 0.3 * r, c.y() - r, 0.6 * r, 2 * r));
+            plus.addRect(QRectF(c.x() - r, c.y() - 0.3 * r, 2 * r, 0.6 * r));
+            painter.drawPath(plus.simplified());
+            break;
+        }
+        case Shape::Hexagon:
+            painter.drawPolygon(RegularPolygon(c, r, 6, 0));
+            break;
+        case Shape::Heart:
+            painter.drawPath(HeartPath(c, r));
+            break;
+        case Shape::Ring: {
+            QPainterPath ring;
+            ring.addEllipse(c, r, r);
+            ring.addEllipse(c, 0.5 * r, 0.5 * r);
+            painter.drawPath(ring);
+            break;
+        }
+    }
+}
+
+bool EmojiFontShowsEveryKind() {
+    const QRawFont emoji = QRawFont::fromFont(EmojiFont());
+    if (!emoji.isValid() || emoji.familyName() != kEmojiFamily) {
+        return false;
+    }
+    for (const char32_t codePoint : kKindEmoji) {
+        if (!emoji.supportsCharacter(codePoint)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+TileArt AvailableTileArt() {
+    static const TileArt art = EmojiFontShowsEveryKind() ? TileArt::Emoji : TileArt::DrawnSymbol;
+    return art;
+}
+
+QPixmap TileFacePicture(Kind kind, bool highlighted, qreal devicePixelRatio) {
+    return TileFacePicture(kind, highlighted, devicePixelRatio, AvailableTileArt());
+}
+
+QPixmap TileFacePicture(Kind kind, bool highlighted, qreal devicePixelRatio, TileArt art) {
+    if (kind < 1 || kind > kKindCount) {
+        return {};
+    }
+    const QString name = QStringLiteral("face/%1/%2/%3")
+                             .arg(art == TileArt::Emoji ? 'e' : 's')
+                             .arg(kind)
+                             .arg(highlighted ? 'h' : 'n');
+    return CachedPicture(name, kTileFaceSize, devicePixelRatio, [=](QPainter& painter) {
+        PaintTile(painter, TintOf(kind, highlighted, art), highlighted);
+        if (art == TileArt::Emoji) {
+            PaintEmoji(painter, kind);
+        } else {
+            PaintSymbol(painter, kind);
+        }
+    });
+}
+
+}  // namespace tessarin

@@ -1,0 +1,49 @@
+// The icon of every window: two tiles joined by the red-to-yellow line.
+#include <QLinearGradient>
+
+#include <array>
+
+#include "assets/picture_drawing.h"
+#include "assets/pictures.h"
+
+namespace tessarin {
+namespace {
+
+constexpr std::array<int, 6> kIconSizes = {16, 32, 48, 64, 128, 256};
+constexpr qreal kDesignSize = 32.0;
+
+void PaintIcon(QPainter& painter, int size) {
+    painter.scale(size / kDesignSize, size / kDesignSize);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x20, 0x20, 0x28));
+    painter.drawRoundedRect(QRectF(0.5, 0.5, 31, 31), 6, 6);
+
+    QLinearGradient line(QPointF(0, 13.5), QPointF(0, 18.5));
+    line.setColorAt(0.0, QColor(0xff, 0x00, 0x00));
+    line.setColorAt(1.0, QColor(0xff, 0xff, 0x00));
+    painter.setBrush(line);
+    painter.drawRect(QRectF(9, 13.5, 14, 5));
+
+    for (const qreal left : {3.0, 19.0}) {
+        const QRectF tile(left, 6, 10, 20);
+        painter.setBrush(QColor(0x7a, 0x5a, 0x20));
+        painter.drawRoundedRect(tile.translated(1, 1), 2, 2);
+        painter.setBrush(QColor(0xff, 0xf3, 0xd0));
+        painter.drawRoundedRect(tile, 2, 2);
+        painter.setBrush(QColor(0xd0, 0x20, 0x20));
+        painter.drawEllipse(tile.center(), 3, 3);
+    }
+}
+
+}  // namespace
+
+QIcon WindowIcon() {
+    QIcon icon;
+    for (const int size : kIconSizes) {
+        icon.addPixmap(CachedPicture(QStringLiteral("icon/%1").arg(size), QSize(size, size), 1.0,
+                                     [size](QPainter& painter) { PaintIcon(painter, size); }));
+    }
+    return icon;
+}
+
+}  // namespace tessarin
