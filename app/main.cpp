@@ -1,11 +1,16 @@
 #include <QApplication>
-#include <QLabel>
+
+#include "companions/web_launcher.h"
+#include "rules/clock.h"
+#include "rules/random_source.h"
+#include "window/game_window.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QLabel placeholder(QStringLiteral("Tessarin 6.0版：游戏窗口正在制作中。"));
-    placeholder.setWindowTitle(QStringLiteral("Tessarin 6.0版"));
-    placeholder.setMargin(40);
-    placeholder.show();
+    tessarin::DesktopWebLauncher launcher;
+    tessarin::SeededRandomSource random;
+    tessarin::SystemClock clock;
+    tessarin::Form1 game(launcher, {}, random, clock);
+    game.showMaximized();
     return QApplication::exec();
 }

@@ -1,0 +1,412 @@
+// The game window's layout: the controls at their design places, the tile views, the timers,
+// the start picture's two looks, and the window operations the rules use.
+#include "window/game_window.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cassert>
+#include <cmath>
+
+#include "assets/pictures.h"
+#include "window/caption_label.h"
+#include "window/form_surface.h"
+#include "window/path_lines.h"
+#include "window/picture_view.h"
+#include "window/tile_view.h"
+
+namespace tessarin {
+namespace {
+
+constexpr Twips kTwipsPerPixel = 15;
+
+// The client area when the window is not maximized: 10260 x 7455 twips.
+constexpr QSize kRestoredClientSize{684, 497};
+
+const QString kWindowCaption = QStringLiteral("Tessarin 6.0版");
+const QString kOkButtonText = QStringLiteral("确定");
+
+enum class ControlKind : std::uint8_t { Picture, StretchedPicture, Caption };
+
+struct ControlDesign {
+    Control control;
+    const char* name;
+    ControlKind kind;
+    PictureSource picture;
+    TwipsRect place;
+    bool shown;
+};
+
+// The controls in their stacking order, bottom first. The tile views lie between Label2 and
+// Image3, so the line pieces, the start picture and the captions lie over the board.
+constexpr std::array<ControlDesign, kControlCount> kControlDesigns = {{
+    {Control::Label4, "Label4", ControlKind::Caption, nullptr, {4920, 120, 2415, 375}, true},
+    {Control::Label3, "Label3", ControlKind::Caption, nullptr, {600, 5160, 6855, 375}, true},
+    {Control::Image9,
+     "Image9",
+     ControlKind::Picture,
+     CountdownFramePicture,
+     {120, 120, 4590, 315},
+     true},
+    {Control::Image10,
+     "Image10",
+     ControlKind::StretchedPicture,
+     CountdownBarPicture,
+     {4660, 143, 10, 240},
+     true},
+    {Control::Label2, "Label2", ControlKind::Caption, nullptr, {7680, 120, 4335, 375}, true},
+    {Control::Image3, "Image3", ControlKind::Picture, nullptr, {5280, 5160, 375, 255}, false},
+    {Control::Label1, "Label1", ControlKind::Caption, nullptr, {8160, 2280, 2415, 375}, true},
+    {Control::Image4,
+     "Image4",
+     ControlKind::StretchedPicture,
+     HorizontalLinePicture,
+     {8400, 3600, 840, 105},
+     false},
+    {Control::Image5,
+     "Image5",
+     ControlKind::StretchedPicture,
+     VerticalLinePicture,
+     {7440, 3840, 105, 600},
+     false},
+    {Control::Image6,
+     "Image6",
+     ControlKind::StretchedPicture,
+     HorizontalLinePicture,
+     {8400, 3840, 840, 105},
+     false},
+    {Control::Image7,
+     "Image7",
+     ControlKind::StretchedPicture,
+     VerticalLinePicture,
+     {7800, 3840, 105, 600},
+     false},
+    {Control::Image11,
+     "Image11",
+     ControlKind::Picture,
+     StartPicture,
+     {6120, 3360, 3075, 1335},
+     true},
+    {Control::Image12,
+     "Image12",
+     ControlKind::Picture,
+     StartPointedAtPicture,
+     {6000, 3360, 3225, 1335},
+     false},
+    {Control::Image13,
+     "Image13",
+     ControlKind::Picture,
+     PartnerBannerPicture,
+     {720, 8760, 6900, 1335},
+     true},
+    {Control::Image14,
+     "Image14",
+     ControlKind::Picture,
+     HomePageBannerPicture,
+     {7920, 8760, 6900, 1335},
+     true},
+}};
+
+// Image2(0): the blank template from which the tile views are laid out.
+constexpr TwipsRect kTemplatePlace{0, 600, 615, 255};
+
+// A tile view takes the size of its face picture.
+constexpr Twips kTileWidth = 40 * kTwipsPerPixel;
+constexpr Twips kTileHeight = 50 * kTwipsPerPixel;
+static_assert(kTileFaceSize.width() * kTwipsPerPixel == kTileWidth &&
+              kTileFaceSize.height() * kTwipsPerPixel == kTileHeight);
+
+int ToPixels(Twips twips) {
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
+
+QRect PixelRect(const TwipsRect& place) {
+    return {ToPixels(place.left), ToPixels(place.top), ToPixels(place.width),
+            ToPixels(place.height)};
+}
+
+constexpr std::size_t Slot(Control control) {
+    return static_cast<std::size_t>(control);
+}
+
+}  // namespace
+
+Form1::Form1(WebLauncher& launcher, CompanionWindows companions, RandomSource& random, Clock& clock,
+             QWidget* parent)
+    : QMainWindow(parent),
+      launcher_(launcher),
+      companions_(std::move(companions)),
+      game_(*this, random, clock) {
+    setWindowTitle(kWindowCaption);
+    setWindowIcon(WindowIcon());
+    surface_ = new FormSurface(this);
+    setCentralWidget(surface_);
+    CreateMenuBar();
+    CreateControls();
+    CreateTimers();
+    game_.Form_Load();
+    LayOutTileViews();
+    resize(kRestoredClientSize.width(),
+           kRestoredClientSize.height() + menuBar()->sizeHint().height());
+}
+
+Form1::~Form1() = default;
+
+void Form1::CreateControls() {
+    for (const ControlDesign& design : kControlDesigns) {
+        QWidget* widget = nullptr;
+        if (design.kind == ControlKind::Caption) {
+            auto* caption = new CaptionLabel(surface_);
+            if (design.control == Control::Label1) {
+                connect(caption, &CaptionLabel::clicked, this, [this] { Label1_Click(); });
+            }
+            widget = caption;
+        } else {
+            widget = new PictureView(design.picture, design.kind == ControlKind::StretchedPicture,
+                                     surface_);
+        }
+        widget->setObjectName(QString::fromLatin1(design.name));
+        controls_[Slot(design.control)] = widget;
+        controlPlaces_[Slot(design.control)] = design.place;
+        Place(View::Of(design.control));
+        widget->setVisible(design.shown);
+    }
+
+    auto& start = static_cast<PictureView&>(controlWidget(Control::Image11));
+    start.setMouseTracking(true);
+    connect(&start, &PictureView::mouseMoved, this, [this] { Image11_MouseMove(); });
+    connect(&start, &PictureView::clicked, this, [this] { Image11_Click(); });
+    connect(&static_cast<PictureView&>(controlWidget(Control::Image12)), &PictureView::clicked,
+            this, [this] { Image12_Click(); });
+    connect(&static_cast<PictureView&>(controlWidget(Control::Image13)), &PictureView::clicked,
+            this, [this] { Image13_Click(); });
+    connect(&static_cast<PictureView&>(controlWidget(Control::Image14)), &PictureView::clicked,
+            this, [this] { Image14_Click(); });
+    connect(surface_, &FormSurface::backgroundMouseMoved, this, [this] { Form_MouseMove(); });
+}
+
+void Form1::CreateTimers() {
+    for (int i = 0; i < kTimerCount; ++i) {
+        const auto timer = static_cast<Timer>(i);
+        auto* qtimer = new QTimer(this);
+        qtimer->setObjectName(QStringLiteral("Timer%1").arg(i + 1));
+        qtimer->setInterval(TimerIntervalMs(timer));
+        connect(qtimer, &QTimer::timeout, this, [this, timer] {
+            const HandlerScope running(*this);
+            game_.TimerTick(timer);
+        });
+        timers_[static_cast<std::size_t>(i)] = qtimer;
+    }
+}
+
+TileView& Form1::CreateTileView(ViewIndex n) {
+    auto* view = new TileView(n, surface_);
+    view->setObjectName(QStringLiteral("Image2_%1").arg(n));
+    view->stackUnder(&controlWidget(Control::Image3));
+    connect(view, &PictureView::clicked, this, [this, n] { Image2_Click(n); });
+    tileViews_[static_cast<std::size_t>(n)] = view;
+    return *view;
+}
+
+// Every tile view is made now, hidden, showing the kind its cell holds; the first deal shows
+// them. The first column starts one template width from the left edge, and every step to the
+// right or down is the size of the tile's picture.
+void Form1::LayOutTileViews() {
+    tilePlaces_[0] = kTemplatePlace;
+    CreateTileView(0);
+    Place(View::Tile(0));
+    tileViews_[0]->show();
+
+    const TwipsRect& origin = tilePlaces_[0];
+    Twips x = origin.left + origin.width;
+    Twips y = origin.top;
+    for (std::int32_t row = 1; row <= kPlayRows; ++row) {
+        for (std::int32_t col = 1; col <= kPlayCols; ++col) {
+            const ViewIndex n = CellToIndex(row, col);
+            TileView& view = CreateTileView(n);
+            view.hide();
+            view.setFace(Face::Normal(game_.state().board.at(row, col)));
+            TwipsRect& place = tilePlaces_[static_cast<std::size_t>(n)];
+            place = {x, y, kTileWidth, kTileHeight};
+            Place(View::Tile(n));
+            const bool lastColumn = n % kPlayCols == 0;
+            x = lastColumn ? origin.left + origin.width : place.left + place.width;
+            if (lastColumn) {
+                y = place.top + place.height;
+            }
+        }
+    }
+}
+
+TileView& Form1::tileView(ViewIndex n) const {
+    assert(n >= 0 && n <= kTileCount);
+    return *tileViews_[static_cast<std::size_t>(n)];
+}
+
+QWidget& Form1::controlWidget(Control control) const {
+    return *controls_[Slot(control)];
+}
+
+QAction& Form1::menuAction(MenuItem item) const {
+    return *menuActions_[static_cast<std::size_t>(item)];
+}
+
+QMenu& Form1::topMenu(TopMenu menu) const {
+    return *topMenus_[static_cast<std::size_t>(menu)];
+}
+
+TwipsRect& Form1::placeOf(View view) {
+    return view.isTile() ? tilePlaces_[static_cast<std::size_t>(view.tile())]
+                         : controlPlaces_[Slot(view.control())];
+}
+
+const TwipsRect& Form1::placeOf(View view) const {
+    return view.isTile() ? tilePlaces_[static_cast<std::size_t>(view.tile())]
+                         : controlPlaces_[Slot(view.control())];
+}
+
+QWidget& Form1::widgetOf(View view) const {
+    return view.isTile() ? static_cast<QWidget&>(tileView(view.tile()))
+                         : controlWidget(view.control());
+}
+
+// The widget goes to the nearest pixels; the exact twips stay for reading back.
+void Form1::Place(View view) {
+    widgetOf(view).setGeometry(PixelRect(placeOf(view)));
+}
+
+void Form1::Image11_MouseMove() {
+    setShown(View::Of(Control::Image12), true);
+    setShown(View::Of(Control::Image11), false);
+}
+
+// Only the bare background gives the start picture its plain look back.
+void Form1::Form_MouseMove() {
+    if (isShown(View::Of(Control::Image12)) && !isShown(View::Of(Control::Image11))) {
+        setShown(View::Of(Control::Image11), true);
+        setShown(View::Of(Control::Image12), false);
+    }
+}
+
+void Form1::setFace(ViewIndex view, Face face) {
+    tileView(view).setFace(face);
+}
+
+Face Form1::face(ViewIndex view) const {
+    return tileView(view).face();
+}
+
+void Form1::setShown(View view, bool shown) {
+    widgetOf(view).setVisible(shown);
+}
+
+bool Form1::isShown(View view) const {
+    return !widgetOf(view).isHidden();
+}
+
+Twips Form1::left(View view) const {
+    return placeOf(view).left;
+}
+
+Twips Form1::top(View view) const {
+    return placeOf(view).top;
+}
+
+Twips Form1::width(View view) const {
+    return placeOf(view).width;
+}
+
+Twips Form1::height(View view) const {
+    return placeOf(view).height;
+}
+
+void Form1::setLeft(View view, Twips value) {
+    placeOf(view).left = value;
+    Place(view);
+}
+
+void Form1::setTop(View view, Twips value) {
+    placeOf(view).top = value;
+    Place(view);
+}
+
+void Form1::setWidth(View view, Twips value) {
+    placeOf(view).width = value;
+    Place(view);
+}
+
+void Form1::setHeight(View view, Twips value) {
+    placeOf(view).height = value;
+    Place(view);
+}
+
+void Form1::setCaption(Control label, const std::string& text) {
+    auto& caption = static_cast<CaptionLabel&>(controlWidget(label));
+    caption.setText(QString::fromStdString(text));
+    caption.repaint();
+}
+
+void Form1::setWindowCaption(const std::string& text) {
+    setWindowTitle(QString::fromStdString(text));
+}
+
+void Form1::setMenuEnabled(MenuItem item, bool enabled) {
+    menuAction(item).setEnabled(enabled);
+}
+
+void Form1::setMenuChecked(MenuItem item, bool checked) {
+    menuAction(item).setChecked(checked);
+}
+
+bool Form1::isMenuChecked(MenuItem item) const {
+    return menuAction(item).isChecked();
+}
+
+// Once the window has gone, only the tick counter still runs, so that a joining line's pause
+// in progress can end.
+void Form1::startTimer(Timer timer) {
+    if (unloaded_ && timer != Timer::Timer3) {
+        return;
+    }
+    timers_[static_cast<std::size_t>(timer)]->start();
+}
+
+void Form1::stopTimer(Timer timer) {
+    timers_[static_cast<std::size_t>(timer)]->stop();
+}
+
+bool Form1::isTimerRunning(Timer timer) const {
+    return timers_[static_cast<std::size_t>(timer)]->isActive();
+}
+
+// Nobody would see a message once the window has gone.
+void Form1::showMessage(const std::string& text, const std::string& title) {
+    if (unloaded_) {
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title),
+                    QString::fromStdString(text), QMessageBox::Ok, this);
+    box.button(QMessageBox::Ok)->setText(kOkButtonText);
+    box.exec();
+}
+
+// Waits for the next event rather than spinning: the tick counter's timer always brings one
+// within its interval.
+void Form1::processEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void Form1::ShowPathLines(const PathToDraw& path) {
+    tessarin::ShowPathLines(*this, path);
+}
+
+void Form1::HidePathLines() {
+    tessarin::HidePathLines(*this);
+}
+
+}  // namespace tessarin

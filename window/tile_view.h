@@ -1,0 +1,28 @@
+// A tile view Image2(n): shows the face of the tile in its cell, highlighted or not, or
+// nothing for an empty cell. Its face is drawn only when it is painted.
+#pragma once
+
+#include "rules/window_ops.h"
+#include "window/picture_view.h"
+
+namespace tessarin {
+
+class TileView final : public PictureView {
+    Q_OBJECT
+
+  public:
+    TileView(ViewIndex index, QWidget* parent);
+
+    ViewIndex index() const { return index_; }
+    Face face() const { return face_; }
+    void setFace(Face face);
+
+  protected:
+    QPixmap picture(qreal devicePixelRatio) const override;
+
+  private:
+    ViewIndex index_;
+    Face face_;
+};
+
+}  // namespace tessarin
