@@ -23,28 +23,29 @@ constexpr LineBits BitsBelow(std::int32_t count) {
     return (LineBits{1} << count) - 1;
 }
 
-// Bits from .. to - 1.
+// Bits from .. to - 1, for from <= to.
 constexpr LineBits BitsFromTo(std::int32_t from, std::int32_t to) {
-    return BitsBelow(to) & ~BitsBelow(from);
+    return (LineBits{1} << to) - (LineBits{1} << from);
 }
 
 // The turning points p along a line of `lineLength` cells that a cell at `pos` reaches: every
 // cell after pos up to and including p is empty. Always holds pos itself, a leg of no cell. The
 // cell's own bit is left out of the test, so its content does not matter.
 LineBits Reach(LineBits occupied, std::int32_t pos, std::int32_t lineLength) {
-    const LineBits before = occupied & BitsBelow(pos);
-    const LineBits after = occupied & ~BitsBelow(pos + 1);
-    const std::int32_t nearestBefore = std::bit_width(before) - 1;  // -1 when none
-    const std::int32_t nearestAfter = std::min(std::countr_zero(after), lineLength);
-    return BitsFromTo(nearestBefore + 1, nearestAfter);
+    // A wall just outside either end of the line stops the look there, so that neither word is
+    // ever zero. The tiles before pos are moved up one bit to make room for the wall at bit 0;
+    // then the highest bit is the first cell reached.
+    const LineBits shiftedBefore = ((occupied << 1) & BitsBelow(pos + 1)) | 1U;
+    const LineBits after = (occupied & ~BitsBelow(pos + 1)) | (LineBits{1} << lineLength);
+    return BitsFromTo(std::bit_width(shiftedBefore) - 1, std::countr_zero(after));
 }
 
 // A cell with the turning columns it reaches along its row and the turning rows it reaches
 // along its column.
 struct Sight {
     Cell cell;
-    LineBits acrossReach = 0;
-    LineBits downReach = 0;
+    LineBits acrossReach;
+    LineBits downReach;
 };
 
 Sight SightOf(const Board& board, Cell cell) {
@@ -110,6 +111,10 @@ std::int32_t ShortestTurn(LineBits clear, std::int32_t lineA, std::int32_t lineB
 }
 
 bool Joinable(const Board& board, const Sight& a, const Sight& b) {
+    // On a crowded board most pairs see no common turning line at all: one test turns them away.
+    if (((a.acrossReach & b.acrossReach) | (a.downReach & b.downReach)) == 0) {
+        return false;
+    }
     return ClearTurningColumns(board, a, b) != 0 || ClearTurningRows(board, a, b) != 0;
 }
 
@@ -123,30 +128,40 @@ class TilesByKind {
 
     struct Tile {
         Sight sight;
-        Kind kind = kEmpty;
-        std::int32_t nextOfKind = kNone;
+        Kind kind;
+        std::int32_t nextOfKind;
     };
 
     explicit TilesByKind(const Board& board) {
         firstOfKind_.fill(kNone);
-        std::array<std::int32_t, kKindLists> lastOfKind{};
+        // For each list, the link that the next tile of that kind is written into.
+        std::array<std::int32_t*, kKindLists> openLink{};
+        for (std::int32_t list = 0; list < kKindLists; ++list) {
+            openLink[list] = &firstOfKind_[list];
+        }
         const LineBits playingCols = BitsFromTo(1, kPlayCols + 1);
+        std::int32_t count = 0;
         for (std::int32_t row = 1; row <= kPlayRows; ++row) {
-            for (LineBits cols = board.rowOccupancy(row) & playingCols; cols != 0;
-                 cols &= cols - 1) {
+            const LineBits occupied = board.rowOccupancy(row);
+            // A tile with tiles on all four sides sees only its own cell; on a crowded board
+            // that is most of them, and their sight needs no search.
+            const LineBits boxedIn = occupied & (occupied << 1) & (occupied >> 1) &
+                                     board.rowOccupancy(row - 1) & board.rowOccupancy(row + 1);
+            for (LineBits cols = occupied & playingCols; cols != 0; cols &= cols - 1) {
                 const Cell cell{row, std::countr_zero(cols)};
+                const bool boxed = ((boxedIn >> cell.col) & 1U) != 0;
                 const Kind kind = board.at(cell);
+                Tile& tile = tiles_[count];
+                tile = {boxed ? Sight{cell, LineBits{1} << cell.col, LineBits{1} << row}
+                              : SightOf(board, cell),
+                        kind, kNone};
                 const std::int32_t list = ListOf(kind);
-                const std::int32_t index = count_++;
-                tiles_[index] = {SightOf(board, cell), kind, kNone};
-                if (firstOfKind_[list] == kNone) {
-                    firstOfKind_[list] = index;
-                } else {
-                    tiles_[lastOfKind[list]].nextOfKind = index;
-                }
-                lastOfKind[list] = index;
+                *openLink[list] = count;
+                openLink[list] = &tile.nextOfKind;
+                ++count;
             }
         }
+        count_ = count;
     }
 
     std::int32_t count() const { return count_; }
@@ -161,7 +176,7 @@ class TilesByKind {
         return kind >= 1 && kind <= kKindCount ? kind : kOtherKinds;
     }
 
-    std::array<Tile, kTileCount> tiles_{};
+    std::array<Tile, kTileCount> tiles_;
     std::int32_t count_ = 0;
     std::array<std::int32_t, kKindLists> firstOfKind_{};
 };
