@@ -1,0 +1,37 @@
+#include "companions/link_labels.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QPalette>
+
+namespace tessarin {
+
+void SetTextColour(QLabel* label, const QColor& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+void Underline(QLabel* label) {
+    QFont font = label->font();
+    font.setUnderline(true);
+    label->setFont(font);
+}
+
+void DressAsLink(QLabel* label) {
+    label->adjustSize();
+    SetTextColour(label, text_colour::kBlue);
+    Underline(label);
+}
+
+void HighlightLink(QLabel* pointed, std::span<QLabel* const> group) {
+    SetTextColour(pointed, text_colour::kRed);
+    Underline(pointed);
+    for (QLabel* other : group) {
+        if (other != pointed) {
+            SetTextColour(other, text_colour::kBlue);
+        }
+    }
+}
+
+}  // namespace tessarin
