@@ -37,7 +37,8 @@ LineBits Reach(LineBits occupied, std::int32_t pos, std::int32_t lineLength) {
     // then the highest bit is the first cell reached.
     const LineBits shiftedBefore = ((occupied << 1) & BitsBelow(pos + 1)) | 1U;
     const LineBits after = (occupied & ~BitsBelow(pos + 1)) | (LineBits{1} << lineLength);
-    return BitsFromTo(std::bit_width(shiftedBefore) - 1, std::countr_zero(after));
+    const auto firstReached = static_cast<std::int32_t>(std::bit_width(shiftedBefore)) - 1;
+    return BitsFromTo(firstReached, std::countr_zero(after));
 }
 
 // A cell with the turning columns it reaches along its row and the turning rows it reaches
@@ -102,7 +103,7 @@ std::int32_t ShortestTurn(LineBits clear, std::int32_t lineA, std::int32_t lineB
     }
     const LineBits below = clear & BitsBelow(low);
     const LineBits above = clear & ~BitsBelow(high + 1);
-    const std::int32_t nearestBelow = std::bit_width(below) - 1;
+    const std::int32_t nearestBelow = static_cast<std::int32_t>(std::bit_width(below)) - 1;
     const std::int32_t nearestAbove = std::countr_zero(above);
     if (above == 0 || (below != 0 && low - nearestBelow <= nearestAbove - high)) {
         return nearestBelow;

@@ -37,6 +37,7 @@ int PairsCleared(Shape shape) {
 std::vector<Board> Boards(Shape shape) {
     std::mt19937 random(kSeed);
     std::vector<Board> boards;
+    boards.reserve(kBoardsPerShape);
     for (int i = 0; i < kBoardsPerShape; ++i) {
         boards.push_back(reference::ClearPairs(reference::ShuffledFullBoard(random),
                                                PairsCleared(shape), random));
