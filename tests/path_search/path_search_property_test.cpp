@@ -4,21 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "rules/path_search.h"
+#include "tests/path_search/print_cell.h"
 #include "tests/reference/path_search.h"
 #include "tests/reference/random_boards.h"
 
 namespace tessarin {
-
-void PrintTo(Cell cell, std::ostream* out) {
-    *out << '(' << cell.row << ", " << cell.col << ')';
-}
-
 namespace {
 
 using reference::ClearPairs;
@@ -115,7 +110,9 @@ TEST(PathSearchAgainstReference, ScanPathsAndFindPathGiveTheSameAnswers) {
         std::mt19937 random(seed);
         for (const NamedBoard& b : BoardsFromSeed(seed)) {
             for (int probe = 0; probe < kPairsPerBoard; ++probe) {
-                const auto [first, second] = RandomProbe(b.board, random);
+                const auto cells = RandomProbe(b.board, random);
+                const Cell first = cells.first;
+                const Cell second = cells.second;
                 const GameState start = StateWithStaleScan(b.board, random);
                 const auto where = [&] {
                     ::testing::Message m;

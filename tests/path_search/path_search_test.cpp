@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "tests/path_search/print_cell.h"
+
 namespace tessarin {
 namespace {
 
@@ -125,6 +131,78 @@ TEST(FindPath, TwoEmptyCellsWithAClearPathCountAsJoined) {
     state.board.set(1, 1, kEmpty);
     state.board.set(1, 2, kEmpty);
     EXPECT_TRUE(FindPath(state, 1, 1, 1, 2));
+}
+
+// A full board on which no pair can be joined: each row holds 18 consecutive kinds, each row
+// starting four kinds after the one above, so neighbours always differ and no kind appears
+// twice along an edge of the board, where tiles could meet through the ring.
+Board FullBoardWithoutPairs() {
+    Board board;
+    for (std::int32_t row = 1; row <= kPlayRows; ++row) {
+        for (std::int32_t col = 1; col <= kPlayCols; ++col) {
+            board.set(row, col, (col - 1 + 4 * (row - 1)) % kKindCount + 1);
+        }
+    }
+    return board;
+}
+
+Board OnlyPairAtTheBottomRight() {
+    Board board = FullBoardWithoutPairs();
+    board.set(8, 18, board.at(8, 17));
+    return board;
+}
+
+Board ThreeOfAKindOnAnEmptyBoard() {
+    Board board;
+    board.set(2, 2, 1);
+    board.set(5, 2, 1);
+    board.set(2, 5, 1);
+    return board;
+}
+
+TEST(PairSearch, CountsEveryPairFromBothEndsAndFindsTheFirstInReadingOrder) {
+    using Pair = std::pair<Cell, Cell>;
+    struct Case {
+        const char* name;
+        Board board;
+        std::vector<Pair> joinedInOrder;
+        std::optional<Pair> firstPair;
+    };
+    const Case cases[] = {
+        {"empty board", Board{}, {}, std::nullopt},
+        {"full board without pairs", FullBoardWithoutPairs(), {}, std::nullopt},
+        {"only pair at the bottom right, not the earliest tile",
+         OnlyPairAtTheBottomRight(),
+         {{{8, 17}, {8, 18}}, {{8, 18}, {8, 17}}},
+         Pair{{8, 17}, {8, 18}}},
+        {"first tile with two partners shows the earlier one",
+         ThreeOfAKindOnAnEmptyBoard(),
+         {{{2, 2}, {2, 5}},
+          {{2, 2}, {5, 2}},
+          {{2, 5}, {2, 2}},
+          {{2, 5}, {5, 2}},
+          {{5, 2}, {2, 2}},
+          {{5, 2}, {2, 5}}},
+         Pair{{2, 2}, {2, 5}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Pair> joined;
+        const std::int32_t ends =
+            CountJoinableEnds(c.board, [&](Cell a, Cell b) { joined.emplace_back(a, b); });
+        EXPECT_EQ(joined, c.joinedInOrder);
+        EXPECT_EQ(ends, static_cast<std::int32_t>(c.joinedInOrder.size()));
+        EXPECT_EQ(CountJoinableEnds(c.board), ends);
+        EXPECT_EQ(FirstJoinablePair(c.board), c.firstPair);
+    }
+}
+
+TEST(PairSearch, OrderedBoardJoinsOnlyTheEdgeColumnsThroughTheRing) {
+    // Every kind stands in one column; only the four tiles of each kind in columns 1 and 18
+    // see a ring column, and there all six pairs of each of those four kinds meet.
+    const Board ordered = Board::Ordered();
+    EXPECT_EQ(CountJoinableEnds(ordered), 4 * 6 * 2);
+    EXPECT_EQ(FirstJoinablePair(ordered), (std::pair<Cell, Cell>{{1, 1}, {3, 1}}));
 }
 
 }  // namespace
