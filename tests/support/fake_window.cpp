@@ -1,0 +1,293 @@
+#include "tests/support/fake_window.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+#include <utility>
+
+#include "rules/game.h"
+
+namespace tessarin {
+
+namespace {
+
+template <typename Enum>
+std::size_t Slot(Enum value) {
+    return static_cast<std::size_t>(value);
+}
+
+// The design places of the named controls, in the order of Control: left, top, width, height
+// and whether they are shown at creation.
+struct Design {
+    Twips left;
+    Twips top;
+    Twips width;
+    Twips height;
+    bool shown;
+};
+
+constexpr std::array<Design, 15> kControlDesign = {{
+    {5280, 5160, 375, 255, false},    // Image3
+    {8400, 3600, 840, 105, false},    // Image4
+    {7440, 3840, 105, 600, false},    // Image5
+    {8400, 3840, 840, 105, false},    // Image6
+    {7800, 3840, 105, 600, false},    // Image7
+    {120, 120, 4590, 315, true},      // Image9
+    {4660, 143, 10, 240, true},       // Image10
+    {6120, 3360, 3075, 1335, true},   // Image11
+    {6000, 3360, 3225, 1335, false},  // Image12
+    {720, 8760, 6900, 1335, true},    // Image13
+    {7920, 8760, 6900, 1335, true},   // Image14
+    {8160, 2280, 2415, 375, true},    // Label1
+    {7680, 120, 4335, 375, true},     // Label2
+    {600, 5160, 6855, 375, true},     // Label3
+    {4920, 120, 2415, 375, true},     // Label4
+}};
+
+// The template view and the tile views laid out from it.
+constexpr Twips kTemplateLeft = 0;
+constexpr Twips kTemplateTop = 600;
+constexpr Twips kTemplateWidth = 615;
+constexpr Twips kTemplateHeight = 255;
+constexpr Twips kTileWidth = 600;
+constexpr Twips kTileHeight = 750;
+
+std::string Text(Face face) {
+    return std::to_string(face.kind) + (face.highlighted ? "*" : "");
+}
+
+std::string Text(View view) {
+    return view.isTile() ? "Image2(" + std::to_string(view.tile()) + ")" : NameOf(view.control());
+}
+
+}  // namespace
+
+std::string NameOf(Control control) {
+    static const std::array<const char*, 15> kNames = {
+        "Image3",  "Image4",  "Image5",  "Image6", "Image7", "Image9", "Image10", "Image11",
+        "Image12", "Image13", "Image14", "Label1", "Label2", "Label3", "Label4"};
+    return kNames.at(Slot(control));
+}
+
+std::string NameOf(MenuItem item) {
+    static const std::array<const char*, 17> kNames = {
+        "hard1", "hint",     "hint11",    "hard2",     "hard3",     "hard4",
+        "hard5", "hard6",    "hard7",     "dif1",      "dif2",      "dif3",
+        "exit",  "hard_net", "hard_help", "advertise", "hard_about"};
+    return kNames.at(Slot(item));
+}
+
+std::string NameOf(Timer timer) {
+    return "Timer" + std::to_string(Slot(timer) + 1);
+}
+
+FakeWindow::FakeWindow() {
+    for (std::size_t i = 0; i < kControlDesign.size(); ++i) {
+        const Design& d = kControlDesign[i];
+        controls_[i] = {d.left, d.top, d.width, d.height, d.shown};
+    }
+    tiles_[0] = {kTemplateLeft, kTemplateTop, kTemplateWidth, kTemplateHeight, true};
+    for (ViewIndex n = 1; n <= kTileCount; ++n) {
+        const Cell cell = IndexToCell(n);
+        tiles_[Slot(n)] = {kTemplateLeft + kTemplateWidth + kTileWidth * (cell.col - 1),
+                           kTemplateTop + kTileHeight * (cell.row - 1), kTileWidth, kTileHeight,
+                           false};
+        faces_[Slot(n)] = Face::Normal(OrderedKind(n));
+    }
+    menuEnabled_.fill(true);
+    menuChecked_[Slot(MenuItem::dif2)] = true;
+}
+
+FakeWindow::Geometry& FakeWindow::geometry(View view) {
+    return const_cast<Geometry&>(std::as_const(*this).geometry(view));
+}
+
+const FakeWindow::Geometry& FakeWindow::geometry(View view) const {
+    if (view.isTile()) {
+        return tiles_.at(Slot(view.tile()));
+    }
+    return controls_.at(Slot(view.control()));
+}
+
+void FakeWindow::record(std::string call) {
+    calls_.push_back(std::move(call));
+}
+
+void FakeWindow::setFace(ViewIndex view, Face face) {
+    faces_.at(Slot(view)) = face;
+    record("setFace Image2(" + std::to_string(view) + ") " + Text(face));
+}
+
+Face FakeWindow::face(ViewIndex view) const {
+    return faces_.at(Slot(view));
+}
+
+void FakeWindow::setShown(View view, bool shown) {
+    geometry(view).shown = shown;
+    record((shown ? "show " : "hide ") + Text(view));
+}
+
+bool FakeWindow::isShown(View view) const {
+    return geometry(view).shown;
+}
+
+void FakeWindow::setLeft(View view, Twips value) {
+    geometry(view).left = value;
+    record("setLeft " + Text(view) + " " + std::to_string(value));
+}
+
+void FakeWindow::setTop(View view, Twips value) {
+    geometry(view).top = value;
+    record("setTop " + Text(view) + " " + std::to_string(value));
+}
+
+void FakeWindow::setWidth(View view, Twips value) {
+    geometry(view).width = value;
+    record("setWidth " + Text(view) + " " + std::to_string(value));
+}
+
+void FakeWindow::setHeight(View view, Twips value) {
+    geometry(view).height = value;
+    record("setHeight " + Text(view) + " " + std::to_string(value));
+}
+
+void FakeWindow::setCaption(Control label, const std::string& text) {
+    captions_.at(Slot(label)) = text;
+    record("setCaption " + NameOf(label) + " " + text);
+}
+
+const std::string& FakeWindow::caption(Control label) const {
+    return captions_.at(Slot(label));
+}
+
+void FakeWindow::setWindowCaption(const std::string& text) {
+    windowCaption_ = text;
+    record("setWindowCaption " + text);
+}
+
+void FakeWindow::setMenuEnabled(MenuItem item, bool enabled) {
+    menuEnabled_.at(Slot(item)) = enabled;
+    record((enabled ? "enable " : "disable ") + NameOf(item));
+}
+
+bool FakeWindow::isMenuEnabled(MenuItem item) const {
+    return menuEnabled_.at(Slot(item));
+}
+
+void FakeWindow::setMenuChecked(MenuItem item, bool checked) {
+    menuChecked_.at(Slot(item)) = checked;
+    record((checked ? "check " : "uncheck ") + NameOf(item));
+}
+
+bool FakeWindow::isMenuChecked(MenuItem item) const {
+    return menuChecked_.at(Slot(item));
+}
+
+void FakeWindow::startTimer(Timer timer) {
+    timerRunning_.at(Slot(timer)) = true;
+    timerDue_.at(Slot(timer)) = now_ + TimerIntervalMs(timer);
+    record("startTimer " + NameOf(timer));
+}
+
+void FakeWindow::stopTimer(Timer timer) {
+    timerRunning_.at(Slot(timer)) = false;
+    record("stopTimer " + NameOf(timer));
+}
+
+bool FakeWindow::isTimerRunning(Timer timer) const {
+    return timerRunning_.at(Slot(timer));
+}
+
+void FakeWindow::showMessage(const std::string& text, const std::string& title) {
+    record("showMessage " + text);
+    messages_.push_back({text, title});
+    if (onMessage) {
+        onMessage(messages_.back());
+    }
+    if (messageOpenFor_ > 0) {
+        // At most one box per timer and one per click can be open at a time; more means a
+        // handler ran into itself.
+        constexpr int kMostOpenBoxes = kTimerCount + 1;
+        if (openMessages_ == kMostOpenBoxes) {
+            throw std::logic_error("message boxes stacked: " + text);
+        }
+        ++openMessages_;
+        runFor(messageOpenFor_);
+        --openMessages_;
+    }
+}
+
+void FakeWindow::ShowPathLines(const PathToDraw& path) {
+    pathLinesShown_ = true;
+    pathsShown_.push_back(path);
+    record("ShowPathLines");
+}
+
+void FakeWindow::HidePathLines() {
+    pathLinesShown_ = false;
+    record("HidePathLines");
+}
+
+void FakeWindow::clearRecords() {
+    calls_.clear();
+    messages_.clear();
+    pathsShown_.clear();
+}
+
+std::optional<Timer> FakeWindow::nextDueTimer() const {
+    std::optional<Timer> next;
+    for (std::size_t i = 0; i < timerRunning_.size(); ++i) {
+        if (timerRunning_[i] && (!next || timerDue_[i] < timerDue_[Slot(*next)])) {
+            next = static_cast<Timer>(i);
+        }
+    }
+    return next;
+}
+
+// One event at or before `horizon`; false when there is none.
+bool FakeWindow::step(Millis horizon) {
+    if (!queued_.empty()) {
+        const std::function<void()> event = std::move(queued_.front());
+        queued_.pop_front();
+        event();
+        return true;
+    }
+    const std::optional<Timer> next = nextDueTimer();
+    if (!next || timerDue_[Slot(*next)] > horizon) {
+        return false;
+    }
+    now_ = std::max(now_, timerDue_[Slot(*next)]);
+    deliver(*next);
+    return true;
+}
+
+void FakeWindow::deliver(Timer timer) {
+    // The next tick is due one interval on, unless the handler stops or restarts the timer.
+    timerDue_[Slot(timer)] = now_ + TimerIntervalMs(timer);
+    if (game_ != nullptr) {
+        game_->TimerTick(timer);
+    }
+}
+
+void FakeWindow::processEvents() {
+    if (!step(std::numeric_limits<Millis>::max())) {
+        throw std::logic_error("processEvents: no event queued and no timer running");
+    }
+}
+
+void FakeWindow::runFor(Millis duration) {
+    const Millis until = now_ + duration;
+    while (step(until)) {
+    }
+    now_ = std::max(now_, until);
+}
+
+bool FakeWindow::fire(Timer timer) {
+    if (!isTimerRunning(timer)) {
+        return false;
+    }
+    deliver(timer);
+    return true;
+}
+
+}  // namespace tessarin
