@@ -1,0 +1,48 @@
+// Starts a program and reports how long it takes until its first top-level window is mapped
+// on the X server named by DISPLAY. Prints "<milliseconds> <pid>" and leaves the program
+// running, so that the caller can go on measuring it.
+#include <X11/Xlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: map_probe PROGRAM [ARGS...]\n");
+        return 2;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fprintf(stderr, "map_probe: cannot open the X display\n");
+        return 2;
+    }
+    // Listen before the program starts, so that no map can be missed.
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, False);
+
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execvp(argv[1], argv + 1);
+        _exit(127);
+    }
+    for (;;) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == MapNotify && !event.xmap.override_redirect) {
+            break;
+        }
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            std::fprintf(stderr, "map_probe: the program ended before mapping a window\n");
+            return 1;
+        }
+    }
+    const std::chrono::duration<double, std::milli> elapsed =
+        std::chrono::steady_clock::now() - start;
+    std::printf("%.1f %d\n", elapsed.count(), static_cast<int>(pid));
+    XCloseDisplay(display);
+    return 0;
+}
