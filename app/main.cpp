@@ -1,8 +1,15 @@
+// The program starts with the start-up window; its first closing brings up the game window,
+// and closing the game window ends the program. No files, no command-line options: the
+// arguments go to Qt alone.
 #include <QApplication>
+#include <memory>
 
+#include "companions/about_window.h"
+#include "companions/splash_window.h"
 #include "companions/web_launcher.h"
 #include "rules/clock.h"
 #include "rules/random_source.h"
+#include "window/companion_windows.h"
 #include "window/game_window.h"
 
 int main(int argc, char* argv[]) {
@@ -10,7 +17,20 @@ int main(int argc, char* argv[]) {
     tessarin::DesktopWebLauncher launcher;
     tessarin::SeededRandomSource random;
     tessarin::SystemClock clock;
-    tessarin::Form1 game(launcher, {}, random, clock);
-    game.showMaximized();
+    tessarin::SplashState splashState;
+
+    const tessarin::CompanionWindows companions{
+        [&](QWidget* parent) { tessarin::ShowHelpPage(parent, launcher, splashState); },
+        [&](QWidget* parent) { tessarin::ShowAboutWindow(parent, launcher); },
+    };
+    std::unique_ptr<tessarin::Form1> game;
+    const auto showGameWindow = [&] {
+        game = std::make_unique<tessarin::Form1>(launcher, companions, random, clock);
+        game->showMaximized();
+    };
+
+    auto* splash = new tessarin::SplashWindow(launcher, splashState, showGameWindow);
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    splash->show();
     return QApplication::exec();
 }

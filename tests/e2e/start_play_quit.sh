@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# Plays the real program under a real X server, as a person would: the start-up window
+# appears, a key closes it, the game window comes up maximized, a click on the start picture
+# deals 144 tiles, Esc closes the game and the program exits with status 0. A stand-in
+# xdg-open, first on PATH, records every address the program hands to the browser.
+#
+# Usage: start_play_quit.sh PROGRAM NAVIGATION_SITE PARTNER_SITE
+# Exits 77 (skipped) only when there is no Xvfb to run on.
+set -euo pipefail
+
+program=$1
+navigation_site=$2
+partner_site=$3
+
+readonly kSkip=77
+readonly kScreen=1024x768x24
+readonly kSplashSize=375x352
+readonly kGameTitle='Tessarin 6.0版'
+readonly kSplashTimeout=10  # seconds after which the start-up window closes by itself
+
+if ! command -v Xvfb >/dev/null; then
+  echo "SKIP: Xvfb is not installed"
+  exit "$kSkip"
+fi
+for tool in openbox xdotool xwininfo xprop import convert; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "FAIL: $tool is missing (scripts/install-deps installs it)"
+    exit 1
+  fi
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do
+    kill "$pid" 2>/dev/null || true
+  done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  for log in "$work"/*.log; do
+    [ -s "$log" ] && { echo "--- $(basename "$log")"; tail -n 20 "$log"; }
+  done
+  exit 1
+}
+
+# Runs a check every 0.2 s until it succeeds or the seconds run out.
+wait_for() {
+  local seconds=$1
+  shift
+  local tries=$((seconds * 5))
+  until "$@"; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || return 1
+    sleep 0.2
+  done
+}
+
+# --- a display of our own, with a window manager so that maximizing works ------------------
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 "$kScreen" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+exec 3>&-
+wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_for 10 wm_running || fail "the window manager did not start"
+
+# --- the stand-in browser --------------------------------------------------------------------
+mkdir "$work/bin"
+opened="$work/opened.txt"
+: >"$opened"
+cat >"$work/bin/xdg-open" <<STANDIN
+#!/bin/sh
+printf '%s\n' "\$@" >>"$opened"
+STANDIN
+chmod +x "$work/bin/xdg-open"
+
+# --- start -------------------------------------------------------------------------------------
+PATH="$work/bin:$PATH" QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+pids+=("$program_pid")
+
+visible_window_of_size() {  # prints the id of a visible window of the program with that size
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null); do
+    if xwininfo -id "$id" 2>/dev/null | grep -q "geometry ${1}[+-]"; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+splash_shown() { splash=$(visible_window_of_size "$kSplashSize"); }
+wait_for 30 splash_shown || fail "the start-up window did not appear"
+splash_seen_at=$(date +%s)
+echo "start-up window $splash appeared"
+[ ! -s "$opened" ] || fail "an address was opened before the start-up window closed"
+
+# --- a key press closes the start-up window and brings up the game window -------------------
+xdotool windowactivate --sync "$splash" 2>/dev/null || xdotool windowfocus --sync "$splash"
+xdotool key space
+game_shown() { game=$(xdotool search --onlyvisible --name "^${kGameTitle}\$" 2>/dev/null | head -n 1); }
+wait_for 10 game_shown || fail "no window titled \"$kGameTitle\" appeared"
+splash_gone() { ! xwininfo -id "$splash" 2>/dev/null | grep -q 'IsViewable'; }
+wait_for 5 splash_gone || fail "the start-up window is still shown"
+[ $(($(date +%s) - splash_seen_at)) -lt "$kSplashTimeout" ] ||
+  fail "the start-up window closed by its timer, not by the key"
+echo "game window $game appeared"
+
+screen_width=${kScreen%%x*}
+maximized() { xwininfo -id "$game" | grep -q "Width: $screen_width\$"; }
+wait_for 10 maximized || fail "the game window is not maximized"
+
+# --- a click on the start picture deals the board ----------------------------------------------
+# The board of 18 x 8 tiles of 40 x 50 pixels starts 41 pixels from the left and 40 below the
+# menu bar; the start picture (205 x 89) lies at (408, 224) below the menu bar.
+menu_bar_height() {  # the first black row of the window's left margin is the first below it
+  convert "$1" -crop 1x100+3+0 +repage -depth 8 txt:- |
+    awk -F'[,:]' '/#000000/ { print $2; exit }'
+}
+tiles_shown() {  # the number of board cells that are not background
+  convert "$1" -crop "720x400+41+$(($2 + 40))" +repage -scale '18x8!' \
+    -colorspace Gray -depth 8 txt:- |
+    awk -F'[()]' 'NR > 1 && $2 + 0 > 40 { n++ } END { print n + 0 }'
+}
+sleep 0.5
+import -window "$game" "$work/before.png"
+menu=$(menu_bar_height "$work/before.png")
+[ -n "$menu" ] || fail "could not find the menu bar in the screenshot"
+before=$(tiles_shown "$work/before.png" "$menu")
+[ "$before" -lt 144 ] || fail "the board shows $before tiles before the deal"
+
+xdotool mousemove --window "$game" $((408 + 102)) $((menu + 224 + 44)) click 1
+dealt() {
+  import -window "$game" "$work/after.png"
+  [ "$(tiles_shown "$work/after.png" "$menu")" -eq 144 ]
+}
+wait_for 10 dealt ||
+  fail "the board shows $(tiles_shown "$work/after.png" "$menu") tiles after the deal, not 144"
+echo "board dealt: 144 tiles (before the deal: $before cells not background)"
+
+# --- Esc closes the game and ends the program ---------------------------------------------------
+xdotool windowactivate --sync "$game" 2>/dev/null || xdotool windowfocus --sync "$game"
+xdotool key Escape
+program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+wait_for 15 program_ended || fail "the program did not end after Esc"
+status=0
+wait "$program_pid" || status=$?
+[ "$status" -eq 0 ] || fail "the program exited with status $status"
+echo "program ended with status 0"
+
+# The stand-in runs detached; give the last one a moment to write.
+expected=$(printf '%s\n%s' "$navigation_site" "$partner_site")
+recorded_all() { [ "$(cat "$opened")" = "$expected" ]; }
+if ! wait_for 5 recorded_all; then
+  echo "expected addresses:"
+  echo "$expected"
+  echo "recorded addresses:"
+  cat "$opened"
+  fail "the addresses opened are not the navigation site, then the partner site"
+fi
+echo "addresses opened: the navigation site, then the partner site"
