@@ -31,7 +31,7 @@ constexpr std::array<char32_t, kKindCount> kKindEmoji = {
 };
 
 // Without the emoji font: nine shapes in four colours make 36 symbols.
-enum class Shape { Disc, Square, Triangle, Diamond, Star, Plus, Hexagon, Heart, Ring };
+enum class Shape { Disc, Square, Triangle, Diamond, Star, Plus, Hourglass, Heart, Bars };
 constexpr int kShapeCount = 9;
 constexpr std::array<QRgb, kKindCount / kShapeCount> kSymbolColours = {
     qRgb(0xd6, 0x28, 0x28), qRgb(0x1d, 0x4e, 0xd8), qRgb(0x15, 0x80, 0x3d), qRgb(0x7e, 0x22, 0xce)};
@@ -60,7 +60,7 @@ QColor TintOf(Kind kind, bool highlighted, TileArt art) {
     if (art == TileArt::Emoji) {
         return highlighted ? QColor::fromHslF(hue, 0.45, 0.94) : QColor::fromHslF(hue, 0.55, 0.66);
     }
-    return highlighted ? QColor::fromHslF(hue, 0.30, 0.96) : QColor::fromHslF(hue, 0.30, 0.78);
+    return highlighted ? QColor::fromHslF(hue, 0.30, 0.96) : QColor::fromHslF(hue, 0.30, 0.74);
 }
 
 void PaintTile(QPainter& painter, QColor tint, bool highlighted) {
@@ -147,19 +147,18 @@ void PaintSymbol(QPainter& painter, Kind kind) {
             painter.drawPath(plus.simplified());
             break;
         }
-        case Shape::Hexagon:
-            painter.drawPolygon(RegularPolygon(c, r, 6, 0));
+        case Shape::Hourglass:
+            painter.drawPolygon(QPolygonF(
+                {c + QPointF(-r, -r), c + QPointF(r, -r), c + QPointF(-r, r), c + QPointF(r, r)}));
             break;
         case Shape::Heart:
             painter.drawPath(HeartPath(c, r));
             break;
-        case Shape::Ring: {
-            QPainterPath ring;
-            ring.addEllipse(c, r, r);
-            ring.addEllipse(c, 0.5 * r, 0.5 * r);
-            painter.drawPath(ring);
+        case Shape::Bars:
+            for (const qreal offset : {-0.8 * r, -0.15 * r, 0.5 * r}) {
+                painter.drawRect(QRectF(c.x() - r, c.y() + offset, 2 * r, 0.4 * r));
+            }
             break;
-        }
     }
 }
 

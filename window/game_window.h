@@ -58,6 +58,7 @@ class Form1 final : public QMainWindow, public WindowOps {
     Form1& operator=(const Form1&) = delete;
 
     Game& game() { return game_; }
+    const Game& game() const { return game_; }
 
     // The widgets, for the program's tools and tests.
     TileView& tileView(ViewIndex n) const;

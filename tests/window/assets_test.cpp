@@ -1,0 +1,171 @@
+// The program's own pictures and fonts.
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTest>
+
+#include <cmath>
+
+#include "assets/fonts.h"
+#include "assets/pictures.h"
+
+namespace tessarin {
+namespace {
+
+QImage ImageOf(const QPixmap& picture) {
+    return picture.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// Mean difference per channel of two images of one size, 0..255.
+double MeanDifference(const QImage& a, const QImage& b) {
+    double total = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            total += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) +
+                     std::abs(p.blue() - q.blue());
+        }
+    }
+    return total / (3.0 * a.width() * a.height());
+}
+
+// The tile's background near its bottom left corner, inside the frame and below the picture.
+double BackgroundLightness(const QImage& face) {
+    const qreal ratio = face.devicePixelRatio();
+    return face.pixelColor(static_cast<int>(5 * ratio), static_cast<int>(43 * ratio)).lightnessF();
+}
+
+}  // namespace
+
+class AssetsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void tileFacesAreDistinctAndCrisp_data();
+    void tileFacesAreDistinctAndCrisp();
+    void emojiFacesWhenTheFontIsInstalled();
+    void blankFaceOfAnEmptyCell();
+    void controlPicturesHaveTheirSizesAndColours();
+    void windowIconHasTheSmallSizes();
+    void chineseFontsFallBackToInstalledFonts();
+};
+
+void AssetsTest::tileFacesAreDistinctAndCrisp_data() {
+    QTest::addColumn<TileArt>("art");
+    QTest::addColumn<qreal>("ratio");
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        QTest::addRow("emoji at %g", ratio) << TileArt::Emoji << ratio;
+        QTest::addRow("symbols at %g", ratio) << TileArt::DrawnSymbol << ratio;
+    }
+}
+
+// Drawn at the screen's ratio, every face differs clearly from every other, and its
+// highlighted form shows the same picture on a clearly paler background.
+void AssetsTest::tileFacesAreDistinctAndCrisp() {
+    QFETCH(TileArt, art);
+    QFETCH(qreal, ratio);
+    QList<QImage> faces;
+    for (Kind kind = 1; kind <= kKindCount; ++kind) {
+        const QPixmap face = TileFacePicture(kind, false, ratio, art);
+        const QPixmap highlighted = TileFacePicture(kind, true, ratio, art);
+        QCOMPARE(face.deviceIndependentSize(), QSizeF(kTileFaceSize));
+        QCOMPARE(face.size(), QSize(std::ceil(40 * ratio), std::ceil(50 * ratio)));
+        QCOMPARE(highlighted.size(), face.size());
+        const QImage normalImage = ImageOf(face);
+        const QImage highlightedImage = ImageOf(highlighted);
+        QVERIFY2(BackgroundLightness(highlightedImage) > BackgroundLightness(normalImage) + 0.15,
+                 qPrintable(QStringLiteral("kind %1").arg(kind)));
+        faces << normalImage;
+    }
+    for (int a = 0; a < faces.size(); ++a) {
+        for (int b = a + 1; b < faces.size(); ++b) {
+            QVERIFY2(MeanDifference(faces[a], faces[b]) > 8.0,
+                     qPrintable(QStringLiteral("kinds %1 and %2").arg(a + 1).arg(b + 1)));
+        }
+    }
+}
+
+void AssetsTest::emojiFacesWhenTheFontIsInstalled() {
+    if (!QFontDatabase::families().contains(QStringLiteral("Noto Color Emoji"))) {
+        QCOMPARE(AvailableTileArt(), TileArt::DrawnSymbol);
+        QSKIP("The emoji font is not installed here; the faces use drawn symbols.");
+    }
+    QCOMPARE(AvailableTileArt(), TileArt::Emoji);
+    const QImage drawn = ImageOf(TileFacePicture(1, false, 1.0));
+    QCOMPARE(drawn, ImageOf(TileFacePicture(1, false, 1.0, TileArt::Emoji)));
+}
+
+void AssetsTest::blankFaceOfAnEmptyCell() {
+    QVERIFY(TileFacePicture(kEmpty, false, 1.0).isNull());
+    QVERIFY(TileFacePicture(kEmpty, true, 2.0).isNull());
+}
+
+void AssetsTest::controlPicturesHaveTheirSizesAndColours() {
+    const auto colourAt = [](const QPixmap& picture, int x, int y) {
+        return picture.toImage().pixelColor(x, y);
+    };
+    const QPixmap frame = CountdownFramePicture(1.0);
+    QCOMPARE(frame.size(), QSize(306, 21));
+    QCOMPARE(colourAt(frame, 0, 10), QColor(Qt::black));
+    QVERIFY(colourAt(frame, 3, 10).red() > 200 && colourAt(frame, 3, 10).green() < 40);
+    QVERIFY(colourAt(frame, 153, 10).red() > 200 && colourAt(frame, 153, 10).green() > 200);
+    QVERIFY(colourAt(frame, 302, 10).green() > 150 && colourAt(frame, 302, 10).red() < 40);
+
+    const QPixmap bar = CountdownBarPicture(1.0);
+    QCOMPARE(bar.size(), QSize(43, 16));
+    QCOMPARE(colourAt(bar, 20, 8), QColor(Qt::black));
+
+    const QPixmap across = HorizontalLinePicture(1.0);
+    QCOMPARE(across.size(), QSize(8, 7));
+    QVERIFY(colourAt(across, 4, 0).red() > 200 && colourAt(across, 4, 0).green() < 60);
+    QVERIFY(colourAt(across, 4, 6).red() > 200 && colourAt(across, 4, 6).green() > 190);
+    const QPixmap down = VerticalLinePicture(1.0);
+    QCOMPARE(down.size(), QSize(7, 8));
+    QVERIFY(colourAt(down, 0, 4).green() < 60 && colourAt(down, 6, 4).green() > 190);
+
+    const QPixmap start = StartPicture(1.0);
+    const QPixmap pointed = StartPointedAtPicture(1.0);
+    QCOMPARE(start.size(), QSize(205, 89));
+    QCOMPARE(pointed.size(), QSize(215, 89));
+    QCOMPARE(colourAt(start, 1, 1), QColor(Qt::black));
+    const QColor buttonBody = colourAt(start, 30, 60);
+    QVERIFY(buttonBody.red() > 120 && buttonBody.green() < 60);
+    // The rim of the pointed-at look is the brighter one.
+    QVERIFY(colourAt(pointed, 100, 9).lightness() > colourAt(start, 100, 9).lightness() + 60);
+
+    QCOMPARE(PartnerBannerPicture(1.0).size(), QSize(460, 89));
+    QCOMPARE(HomePageBannerPicture(1.0).size(), QSize(460, 89));
+    QVERIFY(PartnerBannerPicture(1.0).toImage() != HomePageBannerPicture(1.0).toImage());
+    QCOMPARE(PartnerBannerPicture(2.0).size(), QSize(920, 178));
+}
+
+void AssetsTest::windowIconHasTheSmallSizes() {
+    const QList<QSize> sizes = WindowIcon().availableSizes();
+    QVERIFY(sizes.contains(QSize(16, 16)));
+    QVERIFY(sizes.contains(QSize(32, 32)));
+    QVERIFY(sizes.contains(QSize(256, 256)));
+}
+
+void AssetsTest::chineseFontsFallBackToInstalledFonts() {
+    const QFont hei = HeiFont(18, true);
+    QCOMPARE(hei.families(),
+             QStringList({QStringLiteral("SimHei"), QStringLiteral("Noto Sans CJK SC"),
+                          QStringLiteral("WenQuanYi Micro Hei")}));
+    QCOMPARE(hei.pointSizeF(), 18.0);
+    QVERIFY(hei.bold());
+    const QFont song = SongFont(9, false);
+    QCOMPARE(song.families().constFirst(), QStringLiteral("SimSun"));
+    QCOMPARE(song.families().size(), 4);
+    QVERIFY(!song.bold());
+    for (const QFont& font : {hei, song}) {
+        QVERIFY2(QFontMetrics(font).inFont(QChar(0x5F00)), qPrintable(QFontInfo(font).family()));
+    }
+}
+
+}  // namespace tessarin
+
+QTEST_MAIN(tessarin::AssetsTest)
+#include "assets_test.moc"

@@ -1,0 +1,256 @@
+// The game window's layout: controls, tile views, captions and the start picture's looks.
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTest>
+
+#include "window/tile_view.h"
+#include "window_test_support.h"
+
+namespace tessarin {
+
+class GameWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void tileViewsAreLaidOutHidden_data();
+    void tileViewsAreLaidOutHidden();
+    void templateViewIsBlankAndReportsIndexZero();
+    void controlsStartAtTheirDesignPlaces_data();
+    void controlsStartAtTheirDesignPlaces();
+    void windowLook();
+    void captionsAreRedHeiOnOneLine();
+    void controlsLieInTheirStackingOrder();
+    void exactTwipsAreKeptAndPlacedToTheNearestPixel();
+    void startPictureLooks();
+    void startPictureHidesForGoodAfterAClick();
+    void menuStartLeavesTheStartPicture();
+};
+
+void GameWindowTest::tileViewsAreLaidOutHidden_data() {
+    QTest::addColumn<ViewIndex>("view");
+    QTest::addColumn<Twips>("left");
+    QTest::addColumn<Twips>("top");
+    QTest::addColumn<Kind>("kind");
+    QTest::newRow("view 1, cell (1, 1)") << 1 << 615.0 << 600.0 << 1;
+    QTest::newRow("view 18, cell (1, 18)") << 18 << 10815.0 << 600.0 << 18;
+    QTest::newRow("view 19, cell (2, 1)") << 19 << 615.0 << 1350.0 << 19;
+    QTest::newRow("view 144, cell (8, 18)") << 144 << 10815.0 << 5850.0 << 36;
+}
+
+void GameWindowTest::tileViewsAreLaidOutHidden() {
+    QFETCH(ViewIndex, view);
+    QFETCH(Twips, left);
+    QFETCH(Twips, top);
+    QFETCH(Kind, kind);
+    WindowUnderTest window;
+    Form1& form = *window.form;
+    const View tile = View::Tile(view);
+    QCOMPARE(form.left(tile), left);
+    QCOMPARE(form.top(tile), top);
+    QCOMPARE(form.width(tile), 600.0);
+    QCOMPARE(form.height(tile), 750.0);
+    QCOMPARE(form.tileView(view).geometry(), QRect(left / 15, top / 15, 40, 50));
+    QCOMPARE(form.face(view), Face::Normal(kind));
+    for (ViewIndex n = 1; n <= kTileCount; ++n) {
+        QVERIFY2(!form.isShown(View::Tile(n)), qPrintable(QString::number(n)));
+    }
+    QVERIFY(window.Show());
+    for (ViewIndex n = 1; n <= kTileCount; ++n) {
+        QVERIFY(!form.tileView(n).isVisible());
+    }
+}
+
+void GameWindowTest::templateViewIsBlankAndReportsIndexZero() {
+    WindowUnderTest window;
+    QVERIFY(window.Show());
+    Form1& form = *window.form;
+    const TileView& blank = form.tileView(0);
+    QVERIFY(blank.isVisible());
+    QCOMPARE(blank.face(), Face::Blank());
+    QCOMPARE(blank.geometry(), QRect(0, 40, 41, 17));
+    window.ClickThroughWindow(blank);
+    // The template stands for the empty ring cell (0, 18): it is selected, showing nothing.
+    QVERIFY(form.game().state().tileSelected);
+    QCOMPARE(form.game().state().selectedIndex, 0);
+    QCOMPARE(form.face(0), Face::Blank());
+}
+
+void GameWindowTest::controlsStartAtTheirDesignPlaces_data() {
+    QTest::addColumn<Control>("control");
+    QTest::addColumn<QRectF>("twips");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("Image3") << Control::Image3 << QRectF(5280, 5160, 375, 255) << false;
+    QTest::newRow("Image4") << Control::Image4 << QRectF(8400, 3600, 840, 105) << false;
+    QTest::newRow("Image5") << Control::Image5 << QRectF(7440, 3840, 105, 600) << false;
+    QTest::newRow("Image6") << Control::Image6 << QRectF(8400, 3840, 840, 105) << false;
+    QTest::newRow("Image7") << Control::Image7 << QRectF(7800, 3840, 105, 600) << false;
+    QTest::newRow("Image9") << Control::Image9 << QRectF(120, 120, 4590, 315) << true;
+    QTest::newRow("Image10") << Control::Image10 << QRectF(4660, 143, 10, 240) << true;
+    QTest::newRow("Image11") << Control::Image11 << QRectF(6120, 3360, 3075, 1335) << true;
+    QTest::newRow("Image12") << Control::Image12 << QRectF(6000, 3360, 3225, 1335) << false;
+    QTest::newRow("Image13") << Control::Image13 << QRectF(720, 8760, 6900, 1335) << true;
+    QTest::newRow("Image14") << Control::Image14 << QRectF(7920, 8760, 6900, 1335) << true;
+    QTest::newRow("Label4") << Control::Label4 << QRectF(4920, 120, 2415, 375) << true;
+    QTest::newRow("Label2") << Control::Label2 << QRectF(7680, 120, 4335, 375) << true;
+    QTest::newRow("Label3") << Control::Label3 << QRectF(600, 5160, 6855, 375) << true;
+    QTest::newRow("Label1") << Control::Label1 << QRectF(8160, 2280, 2415, 375) << true;
+}
+
+void GameWindowTest::controlsStartAtTheirDesignPlaces() {
+    QFETCH(Control, control);
+    QFETCH(QRectF, twips);
+    QFETCH(bool, shown);
+    WindowUnderTest window;
+    Form1& form = *window.form;
+    const View view = View::Of(control);
+    QCOMPARE(QRectF(form.left(view), form.top(view), form.width(view), form.height(view)), twips);
+    QCOMPARE(form.isShown(view), shown);
+    const QRectF pixels(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
+    QCOMPARE(form.controlWidget(control).geometry(), pixels.toRect());
+}
+
+void GameWindowTest::windowLook() {
+    WindowUnderTest window;
+    Form1& form = *window.form;
+    QCOMPARE(form.windowTitle(), QStringLiteral("Tessarin 6.0版"));
+    const QList<QSize> iconSizes = form.windowIcon().availableSizes();
+    QVERIFY(iconSizes.contains(QSize(16, 16)) && iconSizes.contains(QSize(32, 32)));
+    const QColor menuText =
+        QApplication::palette("QMenu").color(QPalette::Active, QPalette::WindowText);
+    QWidget* surface = form.centralWidget();
+    QVERIFY(surface->autoFillBackground());
+    QCOMPARE(surface->palette().color(QPalette::Window), menuText);
+    QVERIFY(!form.menuBar()->isNativeMenuBar());
+}
+
+void GameWindowTest::captionsAreRedHeiOnOneLine() {
+    WindowUnderTest window;
+    for (const Control control :
+         {Control::Label1, Control::Label2, Control::Label3, Control::Label4}) {
+        const auto& caption = static_cast<const QLabel&>(window.form->controlWidget(control));
+        QVERIFY(caption.text().isEmpty());
+        QCOMPARE(caption.palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(caption.font().families().constFirst(), QStringLiteral("SimHei"));
+        QCOMPARE(caption.font().pointSizeF(), 18.0);
+        QVERIFY(caption.font().bold());
+        QVERIFY(!caption.wordWrap());
+        QVERIFY(caption.alignment() & Qt::AlignLeft);
+        QCOMPARE(caption.focusPolicy(), Qt::NoFocus);
+        QVERIFY2(QFontMetrics(caption.font()).inFont(QChar(0x8FDE)),
+                 qPrintable(QFontInfo(caption.font()).family()));
+    }
+    window.form->setCaption(Control::Label2, "还有4次提示,F1键");
+    QCOMPARE(static_cast<const QLabel&>(window.form->controlWidget(Control::Label2)).text(),
+             QStringLiteral("还有4次提示,F1键"));
+}
+
+// What the player clicks or sees at a point is the topmost control there.
+void GameWindowTest::controlsLieInTheirStackingOrder() {
+    WindowUnderTest window;
+    QVERIFY(window.Show());
+    Form1& form = *window.form;
+    form.menuAction(MenuItem::hard1).trigger();
+    QWidget* surface = form.centralWidget();
+    const auto topmostAt = [&](const QWidget& widget) {
+        return surface->childAt(widget.geometry().center());
+    };
+    QCOMPARE(topmostAt(form.controlWidget(Control::Image10)),
+             &form.controlWidget(Control::Image10));
+    // The start picture lies over the tiles it covers; tiles elsewhere take their own clicks.
+    QCOMPARE(topmostAt(form.controlWidget(Control::Image11)),
+             &form.controlWidget(Control::Image11));
+    QCOMPARE(topmostAt(form.tileView(1)), &form.tileView(1));
+    QCOMPARE(topmostAt(form.tileView(144)), &form.tileView(144));
+    // The line pieces lie over the tiles.
+    form.setShown(View::Of(Control::Image4), true);
+    form.setLeft(View::Of(Control::Image4), 615);
+    form.setTop(View::Of(Control::Image4), 900);
+    QCOMPARE(topmostAt(form.controlWidget(Control::Image4)), &form.controlWidget(Control::Image4));
+    form.setShown(View::Of(Control::Image12), true);
+    QCOMPARE(surface->childAt(form.controlWidget(Control::Image11).geometry().center()),
+             &form.controlWidget(Control::Image12));
+}
+
+void GameWindowTest::exactTwipsAreKeptAndPlacedToTheNearestPixel() {
+    WindowUnderTest window;
+    Form1& form = *window.form;
+    const View bar = View::Of(Control::Image10);
+    form.setLeft(bar, 4652.5);
+    form.setWidth(bar, 17.5);
+    QCOMPARE(form.left(bar), 4652.5);
+    QCOMPARE(form.width(bar), 17.5);
+    QCOMPARE(form.controlWidget(Control::Image10).geometry(), QRect(310, 10, 1, 16));
+    form.setWidth(bar, 4520);
+    QCOMPARE(form.controlWidget(Control::Image10).width(), 301);
+}
+
+void GameWindowTest::startPictureLooks() {
+    WindowUnderTest window;
+    QVERIFY(window.Show());
+    Form1& form = *window.form;
+    QWindow* handle = form.windowHandle();
+    const QWidget& plain = form.controlWidget(Control::Image11);
+    const QWidget& pointed = form.controlWidget(Control::Image12);
+    const auto bothLooks = [&] { return std::pair(plain.isVisible(), pointed.isVisible()); };
+    const QPoint background = form.centralWidget()->mapTo(&form, QPoint(900, 300));
+    QVERIFY(form.centralWidget()->childAt(QPoint(900, 300)) == nullptr);
+
+    QTest::mouseMove(handle, background);
+    QCOMPARE(bothLooks(), std::pair(true, false));
+    QTest::mouseMove(handle, window.CentreOf(plain));
+    QCOMPARE(bothLooks(), std::pair(false, true));
+    // The pointed-at look itself, a caption, a banner and the countdown leave it as it is.
+    for (const QWidget* elsewhere : std::initializer_list<const QWidget*>{
+             &pointed, &form.controlWidget(Control::Label2), &form.controlWidget(Control::Image13),
+             &form.controlWidget(Control::Image9)}) {
+        QTest::mouseMove(handle, window.CentreOf(*elsewhere));
+        QCOMPARE(bothLooks(), std::pair(false, true));
+    }
+    QTest::mouseMove(handle, background);
+    QCOMPARE(bothLooks(), std::pair(true, false));
+}
+
+void GameWindowTest::startPictureHidesForGoodAfterAClick() {
+    WindowUnderTest window;
+    QVERIFY(window.Show());
+    Form1& form = *window.form;
+    QWindow* handle = form.windowHandle();
+    QWidget& plain = form.controlWidget(Control::Image11);
+    QWidget& pointed = form.controlWidget(Control::Image12);
+    const QPoint place = window.CentreOf(plain);
+    QTest::mouseMove(handle, place);
+    QVERIFY(pointed.isVisible());
+    window.ClickThroughWindow(pointed);
+    QVERIFY(!plain.isVisible() && !pointed.isVisible());
+    QCOMPARE(form.game().state().tilesLeft, kTileCount);
+    QVERIFY(form.tileView(1).isVisible());
+
+    QTest::mouseMove(handle, form.centralWidget()->mapTo(&form, QPoint(900, 300)));
+    QTest::mouseMove(handle, place);
+    form.menuAction(MenuItem::hard1).trigger();
+    QVERIFY(!plain.isVisible() && !pointed.isVisible());
+}
+
+void GameWindowTest::menuStartLeavesTheStartPicture() {
+    WindowUnderTest window;
+    QVERIFY(window.Show());
+    Form1& form = *window.form;
+    form.menuAction(MenuItem::hard1).trigger();
+    QWidget& plain = form.controlWidget(Control::Image11);
+    QVERIFY(plain.isVisible());
+    form.game().state().score = 57;
+    form.game().state().level = 3;
+    window.ClickThroughWindow(plain);
+    QCOMPARE(form.game().state().score, 0);
+    QCOMPARE(form.game().state().level, 1);
+    QVERIFY(!plain.isVisible());
+    QVERIFY(!form.controlWidget(Control::Image12).isVisible());
+}
+
+}  // namespace tessarin
+
+QTEST_MAIN(tessarin::GameWindowTest)
+#include "game_window_test.moc"
