@@ -95,8 +95,8 @@ class RandomEvents {
                 (test_.game.*any(kLevelStarters))();
                 break;
             case kKeepMessagesOpen:
-                // Timers tick under an open message box.
-                test_.window.keepMessagesOpenFor(below(2) * below(400));
+                // Timers tick under an open message box, or the boxes close at once.
+                test_.window.keepMessagesOpenFor(below(2) == 0 ? 0 : below(400));
                 break;
             case kSetReshuffles:
                 test_.state().reshufflesLeft = below(4) - 2;
