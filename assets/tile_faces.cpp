@@ -56,11 +56,12 @@ QString EmojiOf(Kind kind) {
 
 // Neighbouring kinds get far-apart hues.
 QColor TintOf(Kind kind, bool highlighted, TileArt art) {
-    const qreal hue = std::fmod(kind * kGoldenAngle, 360.0) / 360.0;
+    const auto hue = static_cast<float>(std::fmod(kind * kGoldenAngle, 360.0) / 360.0);
     if (art == TileArt::Emoji) {
-        return highlighted ? QColor::fromHslF(hue, 0.45, 0.94) : QColor::fromHslF(hue, 0.55, 0.66);
+        return highlighted ? QColor::fromHslF(hue, 0.45F, 0.94F)
+                           : QColor::fromHslF(hue, 0.55F, 0.66F);
     }
-    return highlighted ? QColor::fromHslF(hue, 0.30, 0.96) : QColor::fromHslF(hue, 0.30, 0.74);
+    return highlighted ? QColor::fromHslF(hue, 0.30F, 0.96F) : QColor::fromHslF(hue, 0.30F, 0.74F);
 }
 
 void PaintTile(QPainter& painter, QColor tint, bool highlighted) {
