@@ -103,6 +103,8 @@ wait_for 30 splash_shown || fail "the start-up window did not appear"
 splash_seen_at=$(date +%s)
 echo "start-up window $splash appeared"
 [ ! -s "$opened" ] || fail "an address was opened before the start-up window closed"
+no_frame() { xprop -id "$splash" _NET_FRAME_EXTENTS | grep -q '= 0, 0, 0, 0$'; }
+wait_for 5 no_frame || fail "the start-up window has a title bar or border"
 
 # --- a key press closes the start-up window and brings up the game window -------------------
 xdotool windowactivate --sync "$splash" 2>/dev/null || xdotool windowfocus --sync "$splash"
