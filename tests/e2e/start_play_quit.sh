@@ -60,6 +60,12 @@ wait_for() {
   done
 }
 
+# Gives a window the keyboard, through the window manager if it will.
+focus() {
+  timeout 5 xdotool windowactivate --sync "$1" 2>/dev/null ||
+    timeout 5 xdotool windowfocus --sync "$1"
+}
+
 # --- a display of our own, with a window manager so that maximizing works ------------------
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 "$kScreen" -nolisten tcp >"$work/xvfb.log" 2>&1 &
@@ -107,7 +113,7 @@ no_frame() { xprop -id "$splash" _NET_FRAME_EXTENTS | grep -q '= 0, 0, 0, 0$'; }
 wait_for 5 no_frame || fail "the start-up window has a title bar or border"
 
 # --- a key press closes the start-up window and brings up the game window -------------------
-xdotool windowactivate --sync "$splash" 2>/dev/null || xdotool windowfocus --sync "$splash"
+focus "$splash"
 xdotool key space
 game_shown() { game=$(xdotool search --onlyvisible --name "^${kGameTitle}\$" 2>/dev/null | head -n 1); }
 wait_for 10 game_shown || fail "no window titled \"$kGameTitle\" appeared"
@@ -126,7 +132,7 @@ wait_for 10 maximized || fail "the game window is not maximized"
 # menu bar; the start picture (205 x 89) lies at (408, 224) below the menu bar.
 menu_bar_height() {  # the first black row of the window's left margin is the first below it
   convert "$1" -crop 1x100+3+0 +repage -depth 8 txt:- |
-    awk -F'[,:]' '/#000000/ { print $2; exit }'
+    awk -F'[,:]' '!found && /#000000/ { print $2; found = 1 }'
 }
 tiles_shown() {  # the number of board cells that are not background
   convert "$1" -crop "720x400+41+$(($2 + 40))" +repage -scale '18x8!' \
@@ -150,7 +156,7 @@ wait_for 10 dealt ||
 echo "board dealt: 144 tiles (before the deal: $before cells not background)"
 
 # --- Esc closes the game and ends the program ---------------------------------------------------
-xdotool windowactivate --sync "$game" 2>/dev/null || xdotool windowfocus --sync "$game"
+focus "$game"
 xdotool key Escape
 program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 wait_for 15 program_ended || fail "the program did not end after Esc"
