@@ -113,7 +113,7 @@ no_frame() { xprop -id "$splash" _NET_FRAME_EXTENTS | grep -q '= 0, 0, 0, 0$'; }
 wait_for 5 no_frame || fail "the start-up window has a title bar or border"
 
 # --- a key press closes the start-up window and brings up the game window -------------------
-focus "$splash"
+focus "$splash" || fail "the start-up window cannot take the keyboard"
 xdotool key space
 game_shown() { game=$(xdotool search --onlyvisible --name "^${kGameTitle}\$" 2>/dev/null | head -n 1); }
 wait_for 10 game_shown || fail "no window titled \"$kGameTitle\" appeared"
@@ -156,7 +156,7 @@ wait_for 10 dealt ||
 echo "board dealt: 144 tiles (before the deal: $before cells not background)"
 
 # --- Esc closes the game and ends the program ---------------------------------------------------
-focus "$game"
+focus "$game" || fail "the game window cannot take the keyboard"
 xdotool key Escape
 program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 wait_for 15 program_ended || fail "the program did not end after Esc"
