@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <chrono>
 
@@ -34,6 +35,8 @@ class SplashWindowTest final : public QObject {
   private slots:
     void init();
     void startsCentredWithoutTitleBarAndTimerRunning();
+    void runsOfSpacesPushTheRestOntoTheSecondLine_data();
+    void runsOfSpacesPushTheRestOntoTheSecondLine();
     void closesOnTheTenthTickOfOneSecond();
     void keysThatYieldACharacterClose_data();
     void keysThatYieldACharacterClose();
@@ -100,6 +103,42 @@ void SplashWindowTest::startsCentredWithoutTitleBarAndTimerRunning() {
     for (const char* name : {"Label1", "Label2", "Label4", "Label5", "Label6"}) {
         QCOMPARE(TextColour(Child<QLabel>(name)), QColor(0, 0, 192));
     }
+}
+
+void SplashWindowTest::runsOfSpacesPushTheRestOntoTheSecondLine_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("spaces");
+    QTest::addColumn<QString>("secondLine");
+    QTest::newRow("scoring rule") << "Label1" << 11 << "可能的连通更长的两张牌。";
+    QTest::newRow("reward rule") << "Label2" << 11 << "于39分，就奖励一次重新排列的机会。";
+    QTest::newRow("health tip") << "Label3" << 10 << "容易损伤视力";
+}
+
+// Lays the label's text out as the label wraps it, within its width in its font.
+void SplashWindowTest::runsOfSpacesPushTheRestOntoTheSecondLine() {
+    QFETCH(QString, name);
+    QFETCH(int, spaces);
+    QFETCH(QString, secondLine);
+    Open(kSplashTickInterval);
+    const auto* label = window_->findChild<QLabel*>(name);
+    QVERIFY(label != nullptr && label->wordWrap());
+    const QString text = label->text();
+    QVERIFY(text.contains(QString(spaces, QLatin1Char(' ')) + secondLine.left(1)));
+    QVERIFY(!text.contains(QString(spaces + 1, QLatin1Char(' '))));
+
+    QTextLayout layout(text, label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->contentsRect().width());
+        lines.append(text.mid(line.textStart(), line.textLength()));
+    }
+    layout.endLayout();
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.at(1), secondLine);
 }
 
 // The one test that waits for the real one-second ticks.
