@@ -2,6 +2,7 @@
 
 #include <array>
 #include <sstream>
+#include <string>
 
 #include "rules/countdown.h"
 #include "rules/path_search.h"
@@ -47,7 +48,15 @@ Board FullBoardWithoutPairs() {
     return board;
 }
 
-::testing::AssertionResult InvariantsHold(const TestGame& test) {
+namespace {
+
+enum class Moment : std::uint8_t { BetweenEvents, InPauseOfMatch, BeforeFirstDeal };
+
+// The faults of the state at that moment. In the pause of a match the scan results hold its path
+// and its joining line is shown; before the first deal the full board lies under hidden views.
+std::string Faults(const TestGame& test, Moment moment) {
+    const bool matchShown = moment == Moment::InPauseOfMatch;
+    const bool dealt = moment != Moment::BeforeFirstDeal;
     const GameState& state = test.state();
     const FakeWindow& window = test.window;
     std::ostringstream faults;
@@ -71,7 +80,7 @@ Board FullBoardWithoutPairs() {
         }
         ++perKind[static_cast<std::size_t>(kind)];
         const bool shown = window.isShown(View::Tile(n));
-        if (shown != (kind != kEmpty)) {
+        if (shown != (dealt && kind != kEmpty)) {
             faults << "view " << n << (shown ? " shown over an empty cell; " : " hidden; ");
         } else if (shown && window.face(n).kind != kind) {
             faults << "view " << n << " shows kind " << window.face(n).kind << " over " << kind
@@ -89,8 +98,8 @@ Board FullBoardWithoutPairs() {
     if (slideModes > 1) {
         faults << slideModes << " slide modes on; ";
     }
-    if (state.bestColLen != kNoPathLength || state.bestCol != kNoTurningLine ||
-        state.bestRowLen != kNoPathLength || state.bestRow != kNoTurningLine) {
+    if (!matchShown && (state.bestColLen != kNoPathLength || state.bestCol != kNoTurningLine ||
+                        state.bestRowLen != kNoPathLength || state.bestRow != kNoTurningLine)) {
         faults << "scan results not at rest; ";
     }
     if (state.tileSelected &&
@@ -108,14 +117,31 @@ Board FullBoardWithoutPairs() {
         window.width(View::Of(Control::Image10)) != bar.barWidth) {
         faults << "countdown bar at " << bar.barLeft << "+" << bar.barWidth << "; ";
     }
-    if (window.pathLinesShown()) {
+    if (!matchShown && window.pathLinesShown()) {
         faults << "path lines left shown; ";
     }
-    const std::string text = faults.str();
-    if (text.empty()) {
+    return faults.str();
+}
+
+::testing::AssertionResult Verdict(const std::string& faults) {
+    if (faults.empty()) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << text;
+    return ::testing::AssertionFailure() << faults;
+}
+
+}  // namespace
+
+::testing::AssertionResult InvariantsHold(const TestGame& test) {
+    return Verdict(Faults(test, Moment::BetweenEvents));
+}
+
+::testing::AssertionResult InvariantsHoldDuringPause(const TestGame& test) {
+    return Verdict(Faults(test, Moment::InPauseOfMatch));
+}
+
+::testing::AssertionResult InvariantsHoldBeforeFirstDeal(const TestGame& test) {
+    return Verdict(Faults(test, Moment::BeforeFirstDeal));
 }
 
 bool ClickPair(TestGame& test, std::pair<Cell, Cell> pair) {

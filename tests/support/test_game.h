@@ -47,6 +47,14 @@ Board FullBoardWithoutPairs();
 // names its view, exactly one difficulty is checked and the bar is where the rules keep it.
 ::testing::AssertionResult InvariantsHold(const TestGame& test);
 
+// The same for an event handled in the pause of a match: the scan results then hold the pending
+// match's path and its joining line is shown; everything else must already hold.
+::testing::AssertionResult InvariantsHoldDuringPause(const TestGame& test);
+
+// The same before the first deal, when the board of the ordered arrangement (or a reshuffle of
+// it) lies under tile views that are all hidden.
+::testing::AssertionResult InvariantsHoldBeforeFirstDeal(const TestGame& test);
+
 // Clicks the two tiles of `pair` so that they are removed (a selection left over from an earlier
 // board is used up first). Returns whether the pair went.
 bool ClickPair(TestGame& test, std::pair<Cell, Cell> pair);
