@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "rules/clock.h"
@@ -98,6 +99,9 @@ class Game {
     void Highlight(Cell cell);
     bool RevealMode() const;
     void ShowPairCount(std::int32_t joinableEnds);
+    // A scramble and a count, or the lost-game message when the reshuffles have run out
+    // (then no count: nullopt).
+    std::optional<std::int32_t> ScrambleUnlessLost();
     void ChargeReshuffle();
     void ShowCountdownBar();
     void ChooseDifficulty(MenuItem chosen);

@@ -1,5 +1,7 @@
 // Reshuffles: on the player's demand, by the stuck-board check, and repeated until a pair is
 // joinable; and the count of joinable pairs after every click.
+#include <optional>
+
 #include "rules/game.h"
 #include "rules/path_search.h"
 #include "rules/texts.h"
@@ -60,16 +62,21 @@ void Game::ChargeReshuffle() {
     window_.setCaption(Control::Label4, ReshufflesCaption(state_.reshufflesLeft));
 }
 
-void Game::Reshuffle() {
+std::optional<std::int32_t> Game::ScrambleUnlessLost() {
     if (state_.reshufflesLeft < 0) {
         Tell(kStuckAndLostMessage);
         window_.stopTimer(Timer::Timer2);
-        return;
+        return std::nullopt;
     }
     ScrambleTiles();
     const std::int32_t ends = CountJoinablePairs();
     ShowPairCount(ends);
-    if (Stuck(ends)) {
+    return ends;
+}
+
+void Game::Reshuffle() {
+    const std::optional<std::int32_t> ends = ScrambleUnlessLost();
+    if (ends && Stuck(*ends)) {
         window_.startTimer(Timer::Timer2);
     }
 }
@@ -100,15 +107,8 @@ void Game::Timer1_Timer() {
 }
 
 void Game::Timer2_Timer() {
-    if (state_.reshufflesLeft < 0) {
-        Tell(kStuckAndLostMessage);
-        window_.stopTimer(Timer::Timer2);
-        return;
-    }
-    ScrambleTiles();
-    const std::int32_t ends = CountJoinablePairs();
-    ShowPairCount(ends);
-    if (!Stuck(ends) || state_.tilesLeft == 0) {
+    const std::optional<std::int32_t> ends = ScrambleUnlessLost();
+    if (ends && (!Stuck(*ends) || state_.tilesLeft == 0)) {
         window_.stopTimer(Timer::Timer2);
     }
 }
