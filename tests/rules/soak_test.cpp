@@ -35,6 +35,8 @@ const std::string kClearedTooLateEnding = "，你没有通关！";
 
 enum class Ending : std::uint8_t { None, AllLevelsCleared, ClearedTooLate, StuckWithoutReshuffles };
 
+enum class Move : std::uint8_t { Misclick, Hint, Reshuffle, OtherCommand, Pair };
+
 // What one player does, in percent of the moves; the rest are clicks on a joinable pair.
 struct Habits {
     int misclicks;
@@ -130,19 +132,41 @@ class SoakGame {
         if (timeToDawdle()) {
             return waitUntilTheTimeRunsOut();
         }
-        int roll = below(100);
-        if ((roll -= habits_.misclicks) < 0) {
-            test_.game.Image2_Click(below(kTileCount + 1));
-        } else if ((roll -= habits_.hints) < 0) {
-            test_.game.hint_Click();
-        } else if ((roll -= habits_.reshuffles) < 0) {
-            test_.game.hint11_Click();
-        } else if ((roll -= habits_.otherCommands) < 0) {
-            otherCommand();
-        } else {
-            clickAPair();
+        switch (pickMove()) {
+            case Move::Misclick:
+                test_.game.Image2_Click(below(kTileCount + 1));
+                break;
+            case Move::Hint:
+                test_.game.hint_Click();
+                break;
+            case Move::Reshuffle:
+                test_.game.hint11_Click();
+                break;
+            case Move::OtherCommand:
+                otherCommand();
+                break;
+            case Move::Pair:
+                clickAPair();
+                break;
         }
         return sound() && waitAndCheck(kBetweenMovesMs);
+    }
+
+    Move pickMove() {
+        const std::array<std::pair<Move, int>, 4> percents = {{
+            {Move::Misclick, habits_.misclicks},
+            {Move::Hint, habits_.hints},
+            {Move::Reshuffle, habits_.reshuffles},
+            {Move::OtherCommand, habits_.otherCommands},
+        }};
+        int roll = below(100);
+        for (const auto& [move, percent] : percents) {
+            if (roll < percent) {
+                return move;
+            }
+            roll -= percent;
+        }
+        return Move::Pair;
     }
 
     void otherCommand() {
@@ -246,7 +270,7 @@ TEST_P(Soak, EveryGameEndsAndTheInvariantsHoldAfterEveryEvent) {
     constexpr int kGamesPerShard = kGames / kShards;
     Tally tally;
     for (int game = 0; game < kGamesPerShard; ++game) {
-        const auto seed = static_cast<std::uint64_t>(GetParam() * kGamesPerShard + game + 1);
+        const std::uint64_t seed = GetParam() * kGamesPerShard + game + 1;
         SCOPED_TRACE("game seed " + std::to_string(seed));
         SoakGame soak(seed);
         if (!soak.play()) {
