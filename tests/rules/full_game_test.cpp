@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,9 +37,14 @@ std::vector<std::string> PlayUntilCongratulated(TestGame& test) {
 }
 
 struct GameCase {
+    const char* name;
     void (Game::*difficulty)();
     std::uint64_t seed;
 };
+
+void PrintTo(const GameCase& c, std::ostream* os) {
+    *os << c.name << ", seed " << c.seed;
+}
 
 class CompleteGame : public ::testing::TestWithParam<GameCase> {};
 
@@ -65,11 +71,17 @@ TEST_P(CompleteGame, ClearsAllSevenLevelsInTime) {
     EXPECT_FALSE(test.window.isTimerRunning(Timer::Timer5));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryDifficulty, CompleteGame,
-    ::testing::Values(GameCase{&Game::dif1_Click, 11}, GameCase{&Game::dif2_Click, 12},
-                      GameCase{&Game::dif3_Click, 13}, GameCase{&Game::dif1_Click, 14},
-                      GameCase{&Game::dif1_Click, 15}, GameCase{&Game::dif1_Click, 16}));
+INSTANTIATE_TEST_SUITE_P(EveryDifficulty, CompleteGame,
+                         ::testing::Values(GameCase{"Hardest", &Game::dif1_Click, 11},
+                                           GameCase{"Medium", &Game::dif2_Click, 12},
+                                           GameCase{"Easiest", &Game::dif3_Click, 13},
+                                           GameCase{"Hardest", &Game::dif1_Click, 14},
+                                           GameCase{"Medium", &Game::dif2_Click, 15},
+                                           GameCase{"Easiest", &Game::dif3_Click, 16}),
+                         [](const ::testing::TestParamInfo<GameCase>& info) {
+                             return std::string(info.param.name) + "Seed" +
+                                    std::to_string(info.param.seed);
+                         });
 
 }  // namespace
 }  // namespace tessarin

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <array>
 #include <string>
 #include <vector>
@@ -121,6 +123,10 @@ struct StuckCase {
     std::vector<Message> messages;
 };
 
+void PrintTo(const StuckCase& c, std::ostream* os) {
+    *os << c.reshufflesBefore << " reshuffles left";
+}
+
 class StuckBoard : public ::testing::TestWithParam<StuckCase> {};
 
 TEST_P(StuckBoard, IsReshuffledAutomaticallyWhileTheCounterIsNotBelowZero) {
@@ -142,7 +148,12 @@ TEST_P(StuckBoard, IsReshuffledAutomaticallyWhileTheCounterIsNotBelowZero) {
 
 INSTANTIATE_TEST_SUITE_P(Table, StuckBoard,
                          ::testing::Values(StuckCase{2, 1, true, {}}, StuckCase{0, -1, true, {}},
-                                           StuckCase{-1, -2, false, {kLost}}));
+                                           StuckCase{-1, -2, false, {kLost}}),
+                         [](const ::testing::TestParamInfo<StuckCase>& info) {
+                             const std::int32_t left = info.param.reshufflesBefore;
+                             return left < 0 ? "ReshufflesMinus" + std::to_string(-left)
+                                             : "Reshuffles" + std::to_string(left);
+                         });
 
 TEST(StuckBoardCheck, NeverReshufflesAClearedBoard) {
     TestGame test;

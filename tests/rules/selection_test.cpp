@@ -185,6 +185,10 @@ struct BonusCase {
     std::int32_t reshuffles;
 };
 
+void PrintTo(const BonusCase& c, std::ostream* os) {
+    *os << "last-three total " << c.recentTotal;
+}
+
 class LastThreeBonus : public ::testing::TestWithParam<BonusCase> {};
 
 TEST_P(LastThreeBonus, FollowsTheTotalOfTheLastThreeScores) {
@@ -214,7 +218,10 @@ INSTANTIATE_TEST_SUITE_P(Table, LastThreeBonus,
                                            BonusCase{37, "奖励一次提示机会", 6, 2},
                                            BonusCase{38, "奖励一次提示机会", 6, 2},
                                            BonusCase{39, "奖励一次重新排牌机会", 5, 3},
-                                           BonusCase{52, "奖励一次重新排牌机会", 5, 3}));
+                                           BonusCase{52, "奖励一次重新排牌机会", 5, 3}),
+                         [](const ::testing::TestParamInfo<BonusCase>& info) {
+                             return "Total" + std::to_string(info.param.recentTotal);
+                         });
 
 TEST(LastThreeBonus, ARunOfThirteensEarnsAReshuffleFromTheThirdOn) {
     TestGame test;
