@@ -8,6 +8,7 @@ namespace {
 QFont FontOf(const QStringList& families, qreal pointSize, bool bold) {
     QFont font;
     font.setFamilies(families);
+    font.setStyleName(QStringLiteral("Regular"));
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;

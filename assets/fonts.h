@@ -1,5 +1,9 @@
 // Fonts for the Chinese texts. Each asks for the Windows font first and falls back to the
 // free CJK fonts of Linux desktops, so Chinese never renders as boxes.
+//
+// Like 黑体 and 宋体 on Windows, which have no bold face, bold is drawn by emboldening the
+// regular face: every weight of a family shares one loaded face. Each CJK face costs
+// megabytes of memory and milliseconds to open, so this halves what the windows load.
 #pragma once
 
 #include <QFont>
