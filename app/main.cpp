@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "assets/fonts.h"
 #include "companions/about_window.h"
 #include "companions/splash_window.h"
 #include "companions/web_launcher.h"
@@ -12,8 +13,17 @@
 #include "window/companion_windows.h"
 #include "window/game_window.h"
 
+namespace {
+
+constexpr qreal kDefaultFontPoints = 9;
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // Menus and message boxes speak Chinese: they take the 黑体 face that the captions load
+    // anyway, rather than the desktop's Latin font with yet another CJK font behind it.
+    QApplication::setFont(tessarin::HeiFont(kDefaultFontPoints, false));
     tessarin::DesktopWebLauncher launcher;
     tessarin::SeededRandomSource random;
     tessarin::SystemClock clock;
