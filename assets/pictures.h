@@ -46,7 +46,8 @@ QPixmap StartPointedAtPicture(qreal devicePixelRatio);
 QPixmap PartnerBannerPicture(qreal devicePixelRatio);
 QPixmap HomePageBannerPicture(qreal devicePixelRatio);
 
-// The icon of every window: 16 and 32 pixels, and larger sizes for the desktop entry.
+// The icon of every window: it lists the 16 and 32 pixel pictures, and draws any other size
+// when asked for one (the desktop entry's larger sizes).
 QIcon WindowIcon();
 
 }  // namespace tessarin

@@ -1,7 +1,8 @@
 // The icon of every window: two tiles joined by the red-to-yellow line.
+#include <QIconEngine>
 #include <QLinearGradient>
 
-#include <array>
+#include <algorithm>
 
 #include "assets/picture_drawing.h"
 #include "assets/pictures.h"
@@ -9,7 +10,6 @@
 namespace tessarin {
 namespace {
 
-constexpr std::array<int, 6> kIconSizes = {16, 32, 48, 64, 128, 256};
 constexpr qreal kDesignSize = 32.0;
 
 void PaintIcon(QPainter& painter, int size) {
@@ -35,15 +35,39 @@ void PaintIcon(QPainter& painter, int size) {
     }
 }
 
+QPixmap IconPicture(int size) {
+    if (size < 1) {
+        return {};
+    }
+    return CachedPicture(QStringLiteral("icon/%1").arg(size), QSize(size, size), 1.0,
+                         [size](QPainter& painter) { PaintIcon(painter, size); });
+}
+
+// Draws the icon at whatever size is asked for, when it is asked for. A window hands every
+// size its icon lists to the window system, so the icon lists only the two sizes windows
+// show; the larger pictures of the desktop entry are drawn only when they are exported.
+class DrawnIconEngine final : public QIconEngine {
+  public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode /*mode*/,
+               QIcon::State /*state*/) override {
+        painter->drawPixmap(rect, IconPicture(std::min(rect.width(), rect.height())));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
+        return IconPicture(std::min(size.width(), size.height()));
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
+        return {QSize(16, 16), QSize(32, 32)};
+    }
+
+    QIconEngine* clone() const override { return new DrawnIconEngine; }
+};
+
 }  // namespace
 
 QIcon WindowIcon() {
-    QIcon icon;
-    for (const int size : kIconSizes) {
-        icon.addPixmap(CachedPicture(QStringLiteral("icon/%1").arg(size), QSize(size, size), 1.0,
-                                     [size](QPainter& painter) { PaintIcon(painter, size); }));
-    }
-    return icon;
+    return QIcon(new DrawnIconEngine);
 }
 
 }  // namespace tessarin

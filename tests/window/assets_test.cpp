@@ -142,11 +142,19 @@ void AssetsTest::controlPicturesHaveTheirSizesAndColours() {
     QCOMPARE(PartnerBannerPicture(2.0).size(), QSize(920, 178));
 }
 
+// Windows hand every listed size to the window system, so only the two small ones are listed;
+// the desktop entry's sizes are drawn when asked for.
 void AssetsTest::windowIconHasTheSmallSizes() {
-    const QList<QSize> sizes = WindowIcon().availableSizes();
-    QVERIFY(sizes.contains(QSize(16, 16)));
-    QVERIFY(sizes.contains(QSize(32, 32)));
-    QVERIFY(sizes.contains(QSize(256, 256)));
+    const QIcon icon = WindowIcon();
+    QCOMPARE(icon.availableSizes(), QList<QSize>({QSize(16, 16), QSize(32, 32)}));
+    for (const int size : {16, 32, 48, 256}) {
+        const QImage picture = icon.pixmap(QSize(size, size), 1.0).toImage();
+        QCOMPARE(picture.size(), QSize(size, size));
+        // Dark rounded square with two light tiles: the corner is see-through, the middle of
+        // the left tile is light.
+        QCOMPARE(picture.pixelColor(0, 0).alpha(), 0);
+        QVERIFY(picture.pixelColor(size * 8 / 32, size * 9 / 32).lightness() > 200);
+    }
 }
 
 void AssetsTest::chineseFontsFallBackToInstalledFonts() {
