@@ -41,6 +41,7 @@ constexpr QRectF kTileBody{0.5, 0.5, 37.0, 47.0};
 constexpr QPointF kTileDepth{2.0, 2.0};
 constexpr qreal kCornerRadius = 4.0;
 constexpr int kEmojiPixelSize = 28;
+constexpr QColor kLightFromAbove{255, 255, 255, 56};
 
 QFont EmojiFont() {
     QFont font(kEmojiFamily);
@@ -69,15 +70,20 @@ void PaintTile(QPainter& painter, QColor tint, bool highlighted) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(tint.darker(170));
     painter.drawRoundedRect(kTileBody.translated(kTileDepth), kCornerRadius, kCornerRadius);
+    painter.setBrush(tint);
+    painter.drawRoundedRect(kTileBody, kCornerRadius, kCornerRadius);
 
-    QLinearGradient face(kTileBody.topLeft(), kTileBody.bottomLeft());
-    face.setColorAt(0.0, tint.lighter(115));
-    face.setColorAt(1.0, tint);
-    painter.setBrush(face);
-    painter.setPen(QPen(outline, highlighted ? 2.0 : 1.0));
+    // Light from above, the same gradient on every tile: Qt keeps each gradient it fills in a
+    // cache, 12 KiB apiece, and one per tint would put 72 there.
+    QLinearGradient light(kTileBody.topLeft(), kTileBody.bottomLeft());
+    light.setColorAt(0.0, kLightFromAbove);
+    light.setColorAt(1.0, QColor(255, 255, 255, 0));
+    painter.setBrush(light);
     painter.drawRoundedRect(kTileBody, kCornerRadius, kCornerRadius);
 
     painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(outline, highlighted ? 2.0 : 1.0));
+    painter.drawRoundedRect(kTileBody, kCornerRadius, kCornerRadius);
     painter.setPen(QPen(QColor(255, 255, 255, 140), 1.0));
     painter.drawRoundedRect(kTileBody.adjusted(2.5, 2.5, -2.5, -2.5), 2.5, 2.5);
 }
