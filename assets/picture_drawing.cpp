@@ -4,6 +4,7 @@
 #include <QPixmapCache>
 
 #include <cmath>
+#include <utility>
 
 namespace tessarin {
 
@@ -25,7 +26,7 @@ QPixmap CachedPicture(const QString& name, QSize logicalSize, qreal devicePixelR
                                QPainter::SmoothPixmapTransform);
         paint(painter);
     }
-    picture = QPixmap::fromImage(canvas);
+    picture = QPixmap::fromImage(std::move(canvas));
     QPixmapCache::insert(key, picture);
     return picture;
 }
