@@ -64,8 +64,10 @@ struct BannerLook {
     QString tagline;
 };
 
-QPixmap BannerPicture(const QString& name, const BannerLook& look, qreal dpr) {
-    return CachedPicture(name, kBannerSize, dpr, [=](QPainter& painter) {
+// Nothing lies over the banners and nothing under them changes, so they are painted once per
+// window size: drawn when painted rather than kept.
+QPixmap BannerPicture(const BannerLook& look, qreal dpr) {
+    return DrawnPicture(kBannerSize, dpr, [=](QPainter& painter) {
         const QRectF area(QPointF(0, 0), kBannerSize);
         QLinearGradient background(area.topLeft(), area.topRight());
         background.setColorAt(0.0, look.from);
@@ -140,8 +142,7 @@ QPixmap StartPointedAtPicture(qreal devicePixelRatio) {
 }
 
 QPixmap PartnerBannerPicture(qreal devicePixelRatio) {
-    return BannerPicture(QStringLiteral("banner/partner"),
-                         {QColor(0x0b, 0x3d, 0x91), QColor(0x6a, 0x1b, 0x9a),
+    return BannerPicture({QColor(0x0b, 0x3d, 0x91), QColor(0x6a, 0x1b, 0x9a),
                           QColor(0xff, 0xd5, 0x4f), QStringLiteral("好玩的游戏天天有！"),
                           QStringLiteral("合作伙伴网站 · 海量小游戏免费玩  点此进入 »")},
                          devicePixelRatio);
@@ -149,7 +150,6 @@ QPixmap PartnerBannerPicture(qreal devicePixelRatio) {
 
 QPixmap HomePageBannerPicture(qreal devicePixelRatio) {
     return BannerPicture(
-        QStringLiteral("banner/home"),
         {QColor(0xb7, 0x1c, 0x1c), QColor(0xef, 0x6c, 0x00), QColor(0xff, 0xf5, 0x9d),
          QStringLiteral("Tessarin 官方主页"), QStringLiteral("新版本、新玩法抢先看  点此访问 »")},
         devicePixelRatio);

@@ -8,13 +8,8 @@
 
 namespace tessarin {
 
-QPixmap CachedPicture(const QString& name, QSize logicalSize, qreal devicePixelRatio,
-                      const std::function<void(QPainter&)>& paint) {
-    const QString key = QStringLiteral("tessarin/%1@%2").arg(name).arg(devicePixelRatio, 0, 'g', 6);
-    QPixmap picture;
-    if (QPixmapCache::find(key, &picture)) {
-        return picture;
-    }
+QPixmap DrawnPicture(QSize logicalSize, qreal devicePixelRatio,
+                     const std::function<void(QPainter&)>& paint) {
     const QSize deviceSize(static_cast<int>(std::ceil(logicalSize.width() * devicePixelRatio)),
                            static_cast<int>(std::ceil(logicalSize.height() * devicePixelRatio)));
     QImage canvas(deviceSize, QImage::Format_ARGB32_Premultiplied);
@@ -26,8 +21,17 @@ QPixmap CachedPicture(const QString& name, QSize logicalSize, qreal devicePixelR
                                QPainter::SmoothPixmapTransform);
         paint(painter);
     }
-    picture = QPixmap::fromImage(std::move(canvas));
-    QPixmapCache::insert(key, picture);
+    return QPixmap::fromImage(std::move(canvas));
+}
+
+QPixmap CachedPicture(const QString& name, QSize logicalSize, qreal devicePixelRatio,
+                      const std::function<void(QPainter&)>& paint) {
+    const QString key = QStringLiteral("tessarin/%1@%2").arg(name).arg(devicePixelRatio, 0, 'g', 6);
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = DrawnPicture(logicalSize, devicePixelRatio, paint);
+        QPixmapCache::insert(key, picture);
+    }
     return picture;
 }
 

@@ -1,4 +1,4 @@
-// Draws a picture once per device pixel ratio and keeps it in Qt's pixmap cache.
+// Draws the program's pictures, either anew at every call or once per device pixel ratio.
 #pragma once
 
 #include <QPainter>
@@ -10,8 +10,14 @@
 
 namespace tessarin {
 
-// Returns the cached picture named `name` at `devicePixelRatio`, drawing it with `paint` in
-// logical pixels on a transparent canvas of `logicalSize` when it is not cached yet.
+// Draws a picture at `devicePixelRatio` with `paint` in logical pixels on a transparent canvas
+// of `logicalSize`. For pictures painted once where they stay: the window's backing store keeps
+// them on screen, so a second copy in memory would only take room.
+QPixmap DrawnPicture(QSize logicalSize, qreal devicePixelRatio,
+                     const std::function<void(QPainter&)>& paint);
+
+// The same picture, kept in Qt's pixmap cache under `name` and drawn only when it is not cached
+// yet. For pictures painted again and again.
 QPixmap CachedPicture(const QString& name, QSize logicalSize, qreal devicePixelRatio,
                       const std::function<void(QPainter&)>& paint);
 

@@ -1,6 +1,7 @@
 // The program's own pictures, drawn by code at the device pixel ratio of the screen they are
-// shown on, so they stay crisp at any scaling. Each picture is drawn once per ratio and kept in
-// Qt's pixmap cache. Sizes are in logical pixels.
+// shown on, so they stay crisp at any scaling. The pictures painted again and again are drawn
+// once per ratio and kept in Qt's pixmap cache; the banners, painted once, are drawn when
+// painted. Sizes are in logical pixels.
 #pragma once
 
 #include <QIcon>
