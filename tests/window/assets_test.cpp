@@ -51,6 +51,7 @@ class AssetsTest : public QObject {
     void controlPicturesHaveTheirSizesAndColours();
     void windowIconHasTheSmallSizes();
     void chineseFontsFallBackToInstalledFonts();
+    void boldIsDrawnFromTheRegularFace();
 };
 
 void AssetsTest::tileFacesAreDistinctAndCrisp_data() {
@@ -170,6 +171,19 @@ void AssetsTest::chineseFontsFallBackToInstalledFonts() {
     QVERIFY(!song.bold());
     for (const QFont& font : {hei, song}) {
         QVERIFY2(QFontMetrics(font).inFont(QChar(0x5F00)), qPrintable(QFontInfo(font).family()));
+    }
+}
+
+// Like 黑体 and 宋体 on Windows, bold is the regular face emboldened: each family loads one face
+// for all its weights, not a second font file of several megabytes.
+void AssetsTest::boldIsDrawnFromTheRegularFace() {
+    for (const auto& family : {HeiFont, SongFont}) {
+        const QFontInfo regular(family(18, false));
+        const QFontInfo bold(family(18, true));
+        QCOMPARE(bold.family(), regular.family());
+        QCOMPARE(bold.styleName(), regular.styleName());
+        QVERIFY(bold.bold());
+        QVERIFY(!regular.bold());
     }
 }
 
