@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPalette>
 
+#include "companions/etched_frame.h"
 #include "companions/link_labels.h"
 #include "companions/pointer_events.h"
 #include "companions/twips.h"
@@ -37,6 +38,7 @@ QGroupBox* AddFrame(QWidget* window, const char* name, QRect place) {
     auto* frame = new QGroupBox(kShopCaption, window);
     frame->setObjectName(QLatin1String(name));
     frame->setGeometry(place);
+    UseEtchedFrame(frame);
     QPalette palette = frame->palette();
     palette.setColor(QPalette::WindowText, text_colour::kRed);
     palette.setColor(QPalette::Text, text_colour::kRed);

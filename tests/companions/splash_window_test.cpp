@@ -49,6 +49,7 @@ class SplashWindowTest final : public QObject {
     void pointingAtAdvertisingHighlightsIt();
     void helpPageStaysAndCreatesNoSecondGameWindow();
     void helpPageIsModalAndClosesOnAKey();
+    void framesAreEtchedLinesBelowTheirCaptions();
 
   private:
     SplashWindow* Open(std::chrono::milliseconds tick = kShortTick);
@@ -319,6 +320,28 @@ void SplashWindowTest::helpPageIsModalAndClosesOnAKey() {
     QVERIFY(timerStopped);
     QCOMPARE(launcher_.opened, QStringList{kNavigationSite});
     QVERIFY(gameWindow.isVisible());
+}
+
+// Each frame is an etched line: a dark line with a light one inside it, whose top runs below
+// the frame's caption.
+void SplashWindowTest::framesAreEtchedLinesBelowTheirCaptions() {
+    Open();
+    for (const char* name : {"Frame1", "Frame2"}) {
+        auto* frame = Child<QGroupBox>(name);
+        const QImage picture = frame->grab().toImage();
+        const QRgb dark = frame->palette().color(QPalette::Dark).rgb();
+        const QRgb light = frame->palette().color(QPalette::Light).rgb();
+        const int middle = picture.width() / 2;
+        int top = 0;
+        while (top < picture.height() && picture.pixel(middle, top) != dark) {
+            ++top;
+        }
+        QVERIFY2(top + 1 < picture.height(), name);
+        QCOMPARE(picture.pixel(middle, top + 1), light);
+        QCOMPARE(picture.pixel(0, top + 10), dark);
+        QCOMPARE(picture.pixel(1, top + 10), light);
+        QVERIFY(top >= (frame->title().isEmpty() ? 0 : frame->fontMetrics().height()));
+    }
 }
 
 }  // namespace tessarin
