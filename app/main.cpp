@@ -3,6 +3,7 @@
 // arguments go to Qt alone.
 #include <QApplication>
 #include <memory>
+#include <thread>
 
 #include "assets/fonts.h"
 #include "companions/about_window.h"
@@ -20,7 +21,12 @@ constexpr qreal kDefaultFontPoints = 9;
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // fontconfig reads over a hundred configuration files at the first font lookup, which the
+    // start-up window makes before it can be shown. Reading them while Qt connects to the
+    // display takes that off the way to the first window.
+    std::thread fontConfiguration(tessarin::ReadFontConfiguration);
     QApplication app(argc, argv);
+    fontConfiguration.join();
     // Menus and message boxes speak Chinese: they take the 黑体 face that the captions load
     // anyway, rather than the desktop's Latin font with yet another CJK font behind it.
     QApplication::setFont(tessarin::HeiFont(kDefaultFontPoints, false));

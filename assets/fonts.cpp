@@ -1,5 +1,7 @@
 #include "assets/fonts.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QStringList>
 
 namespace tessarin {
@@ -26,6 +28,10 @@ QFont SongFont(qreal pointSize, bool bold) {
     return FontOf({QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC"),
                    QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Micro Hei")},
                   pointSize, bold);
+}
+
+void ReadFontConfiguration() {
+    FcInit();
 }
 
 }  // namespace tessarin

@@ -16,4 +16,8 @@ QFont HeiFont(qreal pointSize, bool bold);
 // 宋体: SimSun, then Noto Serif CJK SC, then Noto Sans CJK SC, then WenQuanYi Micro Hei.
 QFont SongFont(qreal pointSize, bool bold);
 
+// Reads the system's font configuration, which otherwise happens at the first font lookup.
+// Safe to run on another thread while the application starts.
+void ReadFontConfiguration();
+
 }  // namespace tessarin
