@@ -2,6 +2,8 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 
+#include <array>
+
 #include "assets/fonts.h"
 #include "assets/picture_drawing.h"
 #include "assets/pictures.h"
@@ -10,6 +12,14 @@ namespace tessarin {
 namespace {
 
 const QColor kLineOuter(0xff, 0x00, 0x00);
+
+// Tiles shown on the banners.
+constexpr Kind kAppleKind = 1;
+constexpr Kind kPandaKind = 14;
+constexpr Kind kFrogKind = 15;
+constexpr Kind kRocketKind = 28;
+constexpr Kind kBalloonKind = 29;
+constexpr Kind kGiftKind = 32;
 const QColor kLineInner(0xff, 0xff, 0x00);
 
 QPixmap LinePicture(const QString& name, QSize size, Qt::Orientation across, qreal dpr) {
@@ -61,9 +71,13 @@ struct BannerLook {
     QColor to;
     QColor accent;
     QString headline;
-    QString tagline;
+    std::array<Kind, 3> tiles;
 };
 
+// A banner carries a short headline beside three tiles of the game. Every distinct Chinese
+// character drawn maps some 40 KiB of the CJK font file into memory, so the headlines keep to
+// few characters beyond those the window shows anyway.
+//
 // Nothing lies over the banners and nothing under them changes, so they are painted once per
 // window size: drawn when painted rather than kept.
 QPixmap BannerPicture(const BannerLook& look, qreal dpr) {
@@ -83,19 +97,22 @@ QPixmap BannerPicture(const BannerLook& look, qreal dpr) {
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(area.adjusted(1.5, 1.5, -1.5, -1.5));
 
+        constexpr qreal kTileSpacing = 46.0;
+        constexpr qreal kRightMargin = 18.0;
+        const qreal tilesLeft = area.right() - kRightMargin - kTileFaceSize.width() -
+                                kTileSpacing * static_cast<qreal>(look.tiles.size() - 1);
+        const qreal tilesTop = (area.height() - kTileFaceSize.height()) / 2.0;
+        for (std::size_t i = 0; i < look.tiles.size(); ++i) {
+            painter.drawPixmap(QPointF(tilesLeft + kTileSpacing * static_cast<qreal>(i), tilesTop),
+                               TileFacePicture(look.tiles[i], false, dpr));
+        }
+
         QFont headline = HeiFont(10, true);
         headline.setPixelSize(30);
         painter.setFont(headline);
         painter.setPen(Qt::white);
-        painter.drawText(area.adjusted(18, 8, -18, -38), Qt::AlignLeft | Qt::AlignVCenter,
-                         look.headline);
-
-        QFont tagline = HeiFont(10, false);
-        tagline.setPixelSize(18);
-        painter.setFont(tagline);
-        painter.setPen(look.accent);
-        painter.drawText(area.adjusted(18, 52, -18, -8), Qt::AlignLeft | Qt::AlignVCenter,
-                         look.tagline);
+        painter.drawText(QRectF(area.left() + 18, area.top(), tilesLeft - 18, area.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, look.headline);
     });
 }
 
@@ -142,17 +159,21 @@ QPixmap StartPointedAtPicture(qreal devicePixelRatio) {
 }
 
 QPixmap PartnerBannerPicture(qreal devicePixelRatio) {
-    return BannerPicture({QColor(0x0b, 0x3d, 0x91), QColor(0x6a, 0x1b, 0x9a),
-                          QColor(0xff, 0xd5, 0x4f), QStringLiteral("好玩的游戏天天有！"),
-                          QStringLiteral("合作伙伴网站 · 海量小游戏免费玩  点此进入 »")},
+    return BannerPicture({QColor(0x0b, 0x3d, 0x91),
+                          QColor(0x6a, 0x1b, 0x9a),
+                          QColor(0xff, 0xd5, 0x4f),
+                          QStringLiteral("更多好玩的游戏 »"),
+                          {kPandaKind, kRocketKind, kBalloonKind}},
                          devicePixelRatio);
 }
 
 QPixmap HomePageBannerPicture(qreal devicePixelRatio) {
-    return BannerPicture(
-        {QColor(0xb7, 0x1c, 0x1c), QColor(0xef, 0x6c, 0x00), QColor(0xff, 0xf5, 0x9d),
-         QStringLiteral("Tessarin 官方主页"), QStringLiteral("新版本、新玩法抢先看  点此访问 »")},
-        devicePixelRatio);
+    return BannerPicture({QColor(0xb7, 0x1c, 0x1c),
+                          QColor(0xef, 0x6c, 0x00),
+                          QColor(0xff, 0xf5, 0x9d),
+                          QStringLiteral("Tessarin 主页 »"),
+                          {kAppleKind, kFrogKind, kGiftKind}},
+                         devicePixelRatio);
 }
 
 }  // namespace tessarin
