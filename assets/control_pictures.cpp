@@ -12,14 +12,6 @@ namespace tessarin {
 namespace {
 
 const QColor kLineOuter(0xff, 0x00, 0x00);
-
-// Tiles shown on the banners.
-constexpr Kind kAppleKind = 1;
-constexpr Kind kPandaKind = 14;
-constexpr Kind kFrogKind = 15;
-constexpr Kind kRocketKind = 28;
-constexpr Kind kBalloonKind = 29;
-constexpr Kind kGiftKind = 32;
 const QColor kLineInner(0xff, 0xff, 0x00);
 
 QPixmap LinePicture(const QString& name, QSize size, Qt::Orientation across, qreal dpr) {
@@ -97,9 +89,9 @@ QPixmap BannerPicture(const BannerLook& look, qreal dpr) {
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(area.adjusted(1.5, 1.5, -1.5, -1.5));
 
+        constexpr qreal kMargin = 18.0;
         constexpr qreal kTileSpacing = 46.0;
-        constexpr qreal kRightMargin = 18.0;
-        const qreal tilesLeft = area.right() - kRightMargin - kTileFaceSize.width() -
+        const qreal tilesLeft = area.right() - kMargin - kTileFaceSize.width() -
                                 kTileSpacing * static_cast<qreal>(look.tiles.size() - 1);
         const qreal tilesTop = (area.height() - kTileFaceSize.height()) / 2.0;
         for (std::size_t i = 0; i < look.tiles.size(); ++i) {
@@ -111,10 +103,22 @@ QPixmap BannerPicture(const BannerLook& look, qreal dpr) {
         headline.setPixelSize(30);
         painter.setFont(headline);
         painter.setPen(Qt::white);
-        painter.drawText(QRectF(area.left() + 18, area.top(), tilesLeft - 18, area.height()),
+        painter.drawText(QRectF(kMargin, 0, tilesLeft - kMargin, area.height()),
                          Qt::AlignLeft | Qt::AlignVCenter, look.headline);
     });
 }
+
+// The tiles on the banners: panda, rocket and balloon; apple, frog and gift.
+const BannerLook kPartnerBanner{QColor(0x0b, 0x3d, 0x91),
+                                QColor(0x6a, 0x1b, 0x9a),
+                                QColor(0xff, 0xd5, 0x4f),
+                                QStringLiteral("更多好玩的游戏 »"),
+                                {14, 28, 29}};
+const BannerLook kHomePageBanner{QColor(0xb7, 0x1c, 0x1c),
+                                 QColor(0xef, 0x6c, 0x00),
+                                 QColor(0xff, 0xf5, 0x9d),
+                                 QStringLiteral("Tessarin 主页 »"),
+                                 {1, 15, 32}};
 
 }  // namespace
 
@@ -159,21 +163,11 @@ QPixmap StartPointedAtPicture(qreal devicePixelRatio) {
 }
 
 QPixmap PartnerBannerPicture(qreal devicePixelRatio) {
-    return BannerPicture({QColor(0x0b, 0x3d, 0x91),
-                          QColor(0x6a, 0x1b, 0x9a),
-                          QColor(0xff, 0xd5, 0x4f),
-                          QStringLiteral("更多好玩的游戏 »"),
-                          {kPandaKind, kRocketKind, kBalloonKind}},
-                         devicePixelRatio);
+    return BannerPicture(kPartnerBanner, devicePixelRatio);
 }
 
 QPixmap HomePageBannerPicture(qreal devicePixelRatio) {
-    return BannerPicture({QColor(0xb7, 0x1c, 0x1c),
-                          QColor(0xef, 0x6c, 0x00),
-                          QColor(0xff, 0xf5, 0x9d),
-                          QStringLiteral("Tessarin 主页 »"),
-                          {kAppleKind, kFrogKind, kGiftKind}},
-                         devicePixelRatio);
+    return BannerPicture(kHomePageBanner, devicePixelRatio);
 }
 
 }  // namespace tessarin
