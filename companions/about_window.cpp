@@ -78,20 +78,11 @@ constexpr char kDisclaimerText[] =
     "本软件为免费软件，欢迎复制和传播。使用本软件造成的任何后果，作者概不负责。";
 constexpr char kOkText[] = "确定";
 
-QLabel* AddLabel(QWidget* parent, const char* name, QRect place, const QString& text,
-                 const QColor& colour) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(place);
-    SetTextColour(label, colour);
-    return label;
-}
-
 QLabel* AddAddressRow(QWidget* window, const AddressRow& row) {
-    AddLabel(window, row.captionName, TwipsToPixels(row.captionPlace),
-             QString::fromUtf8(row.caption), text_colour::kDarkBlue);
-    return AddLabel(window, row.linkName, TwipsToPixels(row.linkPlace),
-                    QString::fromUtf8(row.address), text_colour::kDarkBlue);
+    AddTextLabel(window, row.captionName, TwipsToPixels(row.captionPlace),
+                 QString::fromUtf8(row.caption), text_colour::kDarkBlue);
+    return AddTextLabel(window, row.linkName, TwipsToPixels(row.linkPlace),
+                        QString::fromUtf8(row.address), text_colour::kDarkBlue);
 }
 
 }  // namespace
@@ -129,11 +120,11 @@ void AboutWindow::BuildHeader() {
     icon->setPixmap(TileFacePicture(kIconKind, false, devicePixelRatioF()));
     icon->adjustSize();
 
-    QLabel* title = AddLabel(this, "lblTitle", TwipsToPixels(kTitlePlace),
-                             QString::fromUtf8(kTitleText), text_colour::kRed);
+    QLabel* title = AddTextLabel(this, "lblTitle", TwipsToPixels(kTitlePlace),
+                                 QString::fromUtf8(kTitleText), text_colour::kRed);
     title->setFont(HeiFont(kTitleFontPoints, false));
-    AddLabel(this, "lblDescription", TwipsToPixels(kDescriptionPlace),
-             QString::fromUtf8(kDescriptionText), text_colour::kDarkBlue);
+    AddTextLabel(this, "lblDescription", TwipsToPixels(kDescriptionPlace),
+                 QString::fromUtf8(kDescriptionText), text_colour::kDarkBlue);
 }
 
 void AboutWindow::BuildSeparator() {
@@ -151,8 +142,8 @@ void AboutWindow::BuildSeparator() {
 }
 
 void AboutWindow::BuildFooter() {
-    QLabel* disclaimer = AddLabel(this, "lblDisclaimer", TwipsToPixels(kDisclaimerPlace),
-                                  QString::fromUtf8(kDisclaimerText), text_colour::kDarkBlue);
+    QLabel* disclaimer = AddTextLabel(this, "lblDisclaimer", TwipsToPixels(kDisclaimerPlace),
+                                      QString::fromUtf8(kDisclaimerText), text_colour::kDarkBlue);
     disclaimer->setWordWrap(true);
     disclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 

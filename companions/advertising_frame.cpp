@@ -24,15 +24,6 @@ constexpr TwipRect kSoftwarePlace{240, 280, 4935, 255};
 constexpr TwipRect kProductsPlace{240, 600, 4935, 375};
 constexpr TwipRect kShopPlace{240, 1080, 4935, 375};
 
-QLabel* AddLabel(QGroupBox* frame, const char* name, TwipRect place, const QString& text,
-                 const QColor& colour) {
-    auto* label = new QLabel(text, frame);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(TwipsToPixels(place));
-    SetTextColour(label, colour);
-    return label;
-}
-
 // The frame's caption is red; its labels set their own colours.
 QGroupBox* AddFrame(QWidget* window, const char* name, QRect place) {
     auto* frame = new QGroupBox(kShopCaption, window);
@@ -53,9 +44,11 @@ AdvertisingFrame BuildAdvertisingFrame(QWidget* window, const char* frameName, Q
     QGroupBox* frame = AddFrame(window, frameName, place);
     const AdvertisingFrame ad{
         frame,
-        AddLabel(frame, "Label6", kSoftwarePlace, kSoftwareText, text_colour::kDarkBlue),
-        AddLabel(frame, "Label5", kProductsPlace, kProductsText, text_colour::kDarkBlue),
-        AddLabel(frame, "Label7", kShopPlace, kShopText, text_colour::kRed),
+        AddTextLabel(frame, "Label6", TwipsToPixels(kSoftwarePlace), kSoftwareText,
+                     text_colour::kDarkBlue),
+        AddTextLabel(frame, "Label5", TwipsToPixels(kProductsPlace), kProductsText,
+                     text_colour::kDarkBlue),
+        AddTextLabel(frame, "Label7", TwipsToPixels(kShopPlace), kShopText, text_colour::kRed),
     };
     const auto openSoftwarePage = [&launcher] {
         launcher.ShellOpen(QLatin1String(web_address::kSoftwarePage));

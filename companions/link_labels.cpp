@@ -12,6 +12,15 @@ void SetTextColour(QLabel* label, const QColor& colour) {
     label->setPalette(palette);
 }
 
+QLabel* AddTextLabel(QWidget* parent, const char* name, QRect place, const QString& text,
+                     const QColor& colour) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(place);
+    SetTextColour(label, colour);
+    return label;
+}
+
 void Underline(QLabel* label) {
     QFont font = label->font();
     font.setUnderline(true);

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <QColor>
+#include <QRect>
 #include <span>
 
 class QLabel;
+class QWidget;
 
 namespace tessarin {
 
@@ -15,6 +17,10 @@ inline const QColor kDarkBlue(0, 0, 192);
 }  // namespace text_colour
 
 void SetTextColour(QLabel* label, const QColor& colour);
+
+// A label named name showing text in colour at place (pixels) in parent.
+QLabel* AddTextLabel(QWidget* parent, const char* name, QRect place, const QString& text,
+                     const QColor& colour);
 void Underline(QLabel* label);
 
 // An address label: sized to its text, blue and underlined.
