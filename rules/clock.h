@@ -1,6 +1,7 @@
 // The time of day, injected so that tests control it.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "rules/game_state.h"
@@ -12,12 +13,15 @@ class Clock {
     virtual ~Clock() = default;
     // The current time of day as a fraction of a day: 0 at midnight, 0.5 at noon.
     virtual DayFraction timeOfDay() = 0;
+    // Time since an arbitrary start, never going back: for measuring short spans.
+    virtual std::chrono::milliseconds sinceStart() = 0;
 };
 
 // The computer's local time of day.
 class SystemClock final : public Clock {
   public:
     DayFraction timeOfDay() override;
+    std::chrono::milliseconds sinceStart() override;
 };
 
 // The time from `start` to `end`, two times of day. An end before the start lies on the next

@@ -15,7 +15,7 @@ void Game::Form_Load() {
     window_.setMenuChecked(MenuItem::dif2, true);
     window_.setMenuChecked(MenuItem::dif1, false);
     window_.setMenuChecked(MenuItem::dif3, false);
-    window_.startTimer(Timer::Timer3);
+    loadedAt_ = clock_.sinceStart();
 }
 
 void Game::TimerTick(Timer timer) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -22,8 +23,8 @@ class Game {
     // For tests and tools that set up a position directly.
     GameState& state() { return state_; }
 
-    // Creation of the game window: the menu states and the running tick counter. The window
-    // lays out the tile views (hidden, showing the ordered board) afterwards.
+    // Creation of the game window: the menu states, and the tick counter starts counting. The
+    // window lays out the tile views (hidden, showing the ordered board) afterwards.
     void Form_Load();
 
     // A click on tile view n (0 is the blank template).
@@ -36,7 +37,7 @@ class Game {
 
     void Timer1_Timer();  // stuck-board check
     void Timer2_Timer();  // repeat reshuffle
-    void Timer3_Timer();  // tick counter
+    void Timer3_Timer();  // wakes the pause of a match
     void Timer4_Timer();  // countdown
     void Timer5_Timer();  // next level
 
@@ -87,6 +88,7 @@ class Game {
     SecondClick PairWithSelection(ViewIndex n);
     bool ShowLineAndPause(const PathToDraw& path);
     void PauseWhileLineShown();
+    void CountTicks();
     void RemovePair(Cell first, Cell second);
     void ScoreMatch(std::int32_t length);
     void AwardBonus();
@@ -112,6 +114,10 @@ class Game {
     RandomSource& random_;
     Clock& clock_;
     Countdown countdown_;
+
+    // The tick counter's start, and the 50 ms steps since then already added to `ticks`.
+    std::chrono::milliseconds loadedAt_{};
+    std::int64_t stepsCounted_ = 0;
 
     bool matchPending_ = false;
     // A tile click is being handled; clicks that arrive meanwhile are ignored.

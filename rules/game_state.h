@@ -135,7 +135,8 @@ struct GameState {
     DayFraction levelEnd = 0;
     DayFraction levelTime = 0;
 
-    // Advanced every 50 ms by Timer3; wraps from 999999 to 1.
+    // Advances every 50 ms from the window's creation; wraps from 999999 to 1. Read by the
+    // pause of a match, which brings it up to date first.
     std::int32_t ticks = 0;
     // Clicks on the pair-count caption; above 5 the stuck-board check marks joinable pairs.
     std::int32_t revealClicks = 0;

@@ -1,5 +1,7 @@
 // Clicks on tiles: selecting, pairing, showing the joining line, removing and scoring, and the
 // end of a board.
+#include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "rules/game.h"
@@ -15,6 +17,7 @@ namespace {
 constexpr std::int32_t kPauseTicks = 2;
 // The counter starts again at 1 once it passes this.
 constexpr std::int32_t kLastTick = 999999;
+constexpr std::chrono::milliseconds kTickStep{TimerIntervalMs(Timer::Timer3)};
 
 // Totals of the last three match scores that earn a bonus.
 constexpr std::int32_t kHintBonusTotal = 37;
@@ -37,10 +40,20 @@ class RaisedFlag {
 }  // namespace
 
 void Game::Timer3_Timer() {
-    ++state_.ticks;
-    if (state_.ticks > kLastTick) {
-        state_.ticks = 1;
+    CountTicks();
+}
+
+// The counter is derived from the clock rather than counted by a timer ticking every 50 ms, so
+// that nothing wakes the program while no joining line is shown: it reads as if it had advanced
+// once a step since the window loaded, and the pause wakes once, at the step that ends it.
+void Game::CountTicks() {
+    const std::int64_t steps = (clock_.sinceStart() - loadedAt_) / kTickStep;
+    const std::int64_t advanced = steps - stepsCounted_;
+    if (advanced <= 0) {
+        return;
     }
+    stepsCounted_ = steps;
+    state_.ticks = static_cast<std::int32_t>((state_.ticks + advanced - 1) % kLastTick + 1);
 }
 
 void Game::Image2_Click(ViewIndex n) {
@@ -125,10 +138,21 @@ bool Game::ShowLineAndPause(const PathToDraw& path) {
 }
 
 void Game::PauseWhileLineShown() {
+    CountTicks();
     const std::int32_t start = state_.ticks;
+    // The step at which the counter has advanced by more than kPauseTicks, or wraps.
+    const std::int64_t endStep =
+        stepsCounted_ + std::min<std::int64_t>(kPauseTicks + 1, kLastTick + 1 - start);
     while (state_.ticks >= start && state_.ticks - start <= kPauseTicks) {
+        // Armed again only if it woke early, or was stopped meanwhile.
+        if (!window_.isTimerRunning(Timer::Timer3)) {
+            const auto untilEnd = loadedAt_ + endStep * kTickStep - clock_.sinceStart();
+            window_.startTimerOnce(Timer::Timer3, std::max(untilEnd, std::chrono::milliseconds{0}));
+        }
         window_.processEvents();
+        CountTicks();
     }
+    window_.stopTimer(Timer::Timer3);
 }
 
 void Game::RemovePair(Cell first, Cell second) {

@@ -2,6 +2,7 @@
 // implements this interface, and the tests use a fake that records what was asked.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -88,7 +89,8 @@ enum class MenuItem : std::uint8_t {
 enum class Timer : std::uint8_t { Timer1, Timer2, Timer3, Timer4, Timer5 };
 inline constexpr int kTimerCount = 5;
 
-// Intervals in milliseconds, in the order of Timer.
+// Intervals in milliseconds, in the order of Timer. Timer3's is the step of the tick counter;
+// the timer itself only wakes the pause of a match, once.
 inline constexpr int kTimerIntervalMs[kTimerCount] = {50, 50, 50, 1000, 500};
 constexpr int TimerIntervalMs(Timer timer) {
     return kTimerIntervalMs[static_cast<int>(timer)];
@@ -136,6 +138,8 @@ class WindowOps {
     virtual void startTimer(Timer timer) = 0;
     virtual void stopTimer(Timer timer) = 0;
     virtual bool isTimerRunning(Timer timer) const = 0;
+    // One tick of `timer` after `delay`, then it stops by itself.
+    virtual void startTimerOnce(Timer timer, std::chrono::milliseconds delay) = 0;
 
     // A modal message box with one OK button; returns when the player has closed it.
     virtual void showMessage(const std::string& text, const std::string& title) = 0;

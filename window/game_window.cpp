@@ -196,6 +196,11 @@ void Form1::CreateTimers() {
         auto* qtimer = new QTimer(this);
         qtimer->setObjectName(QStringLiteral("Timer%1").arg(i + 1));
         qtimer->setInterval(TimerIntervalMs(timer));
+        // The pause of a match sleeps until the step that ends it; a coarse timer may wake it
+        // a little early, only to sleep again.
+        if (timer == Timer::Timer3) {
+            qtimer->setTimerType(Qt::PreciseTimer);
+        }
         connect(qtimer, &QTimer::timeout, this, [this, timer] {
             const HandlerScope running(*this);
             game_.TimerTick(timer);
@@ -367,13 +372,27 @@ bool Form1::isMenuChecked(MenuItem item) const {
     return menuAction(item).isChecked();
 }
 
-// Once the window has gone, only the tick counter still runs, so that a joining line's pause
-// in progress can end.
-void Form1::startTimer(Timer timer) {
+// Once the window has gone, only the wake-up of a joining line's pause in progress may still
+// start, so that the pause can end.
+QTimer* Form1::startableTimer(Timer timer) {
     if (unloaded_ && timer != Timer::Timer3) {
-        return;
+        return nullptr;
     }
-    timers_[static_cast<std::size_t>(timer)]->start();
+    return timers_[static_cast<std::size_t>(timer)];
+}
+
+void Form1::startTimer(Timer timer) {
+    if (QTimer* qtimer = startableTimer(timer)) {
+        qtimer->setSingleShot(false);
+        qtimer->start(TimerIntervalMs(timer));
+    }
+}
+
+void Form1::startTimerOnce(Timer timer, std::chrono::milliseconds delay) {
+    if (QTimer* qtimer = startableTimer(timer)) {
+        qtimer->setSingleShot(true);
+        qtimer->start(delay);
+    }
 }
 
 void Form1::stopTimer(Timer timer) {
@@ -395,8 +414,7 @@ void Form1::showMessage(const std::string& text, const std::string& title) {
     box.exec();
 }
 
-// Waits for the next event rather than spinning: the tick counter's timer always brings one
-// within its interval.
+// Waits for the next event rather than spinning: the pause's wake-up always brings one.
 void Form1::processEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }

@@ -5,8 +5,8 @@
 // Making it:
 //   Form1 form(launcher, companions, random, clock);
 //   form.showMaximized();
-// The constructor lays everything out, sets the menu states and starts the tick counter;
-// nothing is dealt until the player starts a game. Closing the window by any means (menu, Esc,
+// The constructor lays everything out and sets the menu states; no timer runs and nothing is
+// dealt until the player starts a game. Closing the window by any means (menu, Esc,
 // the close button) opens the partner site once through `launcher` and hides the window; it is
 // never refused. Closing does not delete the window: its owner does, once the event loop has
 // returned, or sets Qt::WA_DeleteOnClose. With WA_DeleteOnClose a close that comes while one of
@@ -89,6 +89,7 @@ class Form1 final : public QMainWindow, public WindowOps {
     void startTimer(Timer timer) override;
     void stopTimer(Timer timer) override;
     bool isTimerRunning(Timer timer) const override;
+    void startTimerOnce(Timer timer, std::chrono::milliseconds delay) override;
     void showMessage(const std::string& text, const std::string& title) override;
     void processEvents() override;
     void ShowPathLines(const PathToDraw& path) override;
@@ -106,6 +107,7 @@ class Form1 final : public QMainWindow, public WindowOps {
     // Layout (game_window.cpp).
     void CreateControls();
     void CreateTimers();
+    QTimer* startableTimer(Timer timer);
     void LayOutTileViews();
     TileView& CreateTileView(ViewIndex n);
     TwipsRect& placeOf(View view);

@@ -13,7 +13,7 @@ namespace {
 
 const std::string kTitle(kMessageTitle);
 
-TEST(WindowCreation, SetsTheMenuStatesInOrderAndStartsTheTickCounter) {
+TEST(WindowCreation, SetsTheMenuStatesInOrderAndStartsNoTimer) {
     FakeWindow window;
     ScriptedRandom random;
     FakeClock clock(window, 0);
@@ -21,10 +21,46 @@ TEST(WindowCreation, SetsTheMenuStatesInOrderAndStartsTheTickCounter) {
     game.Form_Load();
     EXPECT_EQ(window.calls(),
               (std::vector<std::string>{"disable hint", "disable hint11", "check dif2",
-                                        "uncheck dif1", "uncheck dif3", "startTimer Timer3"}));
+                                        "uncheck dif1", "uncheck dif3"}));
     EXPECT_EQ(game.state().board, Board::Ordered());
     for (ViewIndex n = 1; n <= kTileCount; ++n) {
         EXPECT_FALSE(window.isShown(View::Tile(n)));
+    }
+}
+
+void ClearLastPair(TestGame& test) {
+    test.setBoard(BoardWith({{{2, 2}, 9}, {{2, 3}, 9}}));
+    ASSERT_TRUE(ClickPair(test, {{2, 2}, {2, 3}}));
+    ASSERT_EQ(test.state().tilesLeft, 0);
+}
+
+// While the player only looks at the window, nothing is due: before the first deal, after a
+// board cleared too late and after the last level.
+TEST(Waiting, NoTimerRunsBeforeTheFirstDealOrOnceTheGameHasEnded) {
+    struct Case {
+        const char* name;
+        void (*reach)(TestGame&);
+    };
+    for (const Case& c : {
+             Case{"before the first deal", [](TestGame&) {}},
+             Case{"board cleared too late",
+                  [](TestGame& t) {
+                      t.game.hard1_Click();
+                      t.window.runFor(600'000);
+                      ClearLastPair(t);
+                  }},
+             Case{"seventh board cleared",
+                  [](TestGame& t) {
+                      t.game.hard7_Click();
+                      t.state().level = 7;
+                      ClearLastPair(t);
+                  }},
+         }) {
+        SCOPED_TRACE(c.name);
+        TestGame test;
+        c.reach(test);
+        test.window.runFor(1'000);
+        EXPECT_FALSE(test.window.anyTimerRunning());
     }
 }
 

@@ -379,6 +379,75 @@ TEST(Pause, ShowsTheLineForMoreThanTwoTicksAndEndsAtOnceWhenTheCounterWraps) {
     }
 }
 
+constexpr FakeWindow::Millis kCounterStepMs = 50;
+
+// The line goes at the third step of the counter after the one it was shown in, so it stays up
+// for 150 ms less the phase of the clock within its step, and a single wake-up times it.
+TEST(Pause, LastsUntilTheThirdCounterStepWhateverThePhaseOfTheClock) {
+    for (const FakeWindow::Millis phase : {0, 1, 25, 49}) {
+        SCOPED_TRACE(phase);
+        TestGame test;
+        test.window.runFor(10 * kCounterStepMs + phase);
+        StartOn(test, BoardWith({{{4, 4}, 7}, {{4, 5}, 7}}));
+        test.click({4, 4});
+        const FakeWindow::Millis shownAt = test.window.now();
+        test.click({4, 5});
+        EXPECT_EQ(test.window.now() - shownAt, 3 * kCounterStepMs - phase);
+        EXPECT_EQ(test.state().ticks, 13);
+        EXPECT_EQ(std::count_if(test.window.calls().begin(), test.window.calls().end(),
+                                [](const std::string& call) {
+                                    return call.starts_with("startTimerOnce Timer3");
+                                }),
+                  1);
+        EXPECT_FALSE(test.window.isTimerRunning(Timer::Timer3));
+        EXPECT_EQ(test.state().tilesLeft, 0);
+    }
+}
+
+// Reached by waiting, as a player would: the counter wraps after 999999 steps, and a pause that
+// sees it wrap ends at once.
+TEST(Pause, TheCounterWrapsFrom999999To1AfterThatManySteps) {
+    struct Case {
+        std::int64_t stepsWaited;
+        FakeWindow::Millis phase;
+        std::int32_t ticksAfter;
+        FakeWindow::Millis lineShownMs;
+    };
+    for (const Case& c :
+         {Case{999996, 0, 999999, 150}, Case{999997, 20, 1, 130}, Case{999998, 20, 1, 80},
+          Case{999999, 20, 1, 30}, Case{1000000, 0, 4, 150}}) {
+        SCOPED_TRACE(c.stepsWaited);
+        TestGame test;
+        test.window.runFor(c.stepsWaited * kCounterStepMs + c.phase);
+        test.setBoard(BoardWith({{{4, 4}, 7}, {{4, 5}, 7}}));
+        test.click({4, 4});
+        const FakeWindow::Millis shownAt = test.window.now();
+        test.click({4, 5});
+        EXPECT_EQ(test.state().ticks, c.ticksAfter);
+        EXPECT_EQ(test.window.now() - shownAt, c.lineShownMs);
+        EXPECT_EQ(test.state().tilesLeft, 0);
+    }
+}
+
+// The countdown runs out 20 ms into the pause and its message stays open for a second; the
+// pause's step passes meanwhile, so the line goes as soon as the box is closed.
+TEST(Pause, EndsAsSoonAsAnotherTimersMessageBoxIsClosed) {
+    TestGame test;
+    StartOn(test, BoardWith({{{4, 4}, 7}, {{4, 5}, 7}, {{6, 6}, 8}, {{6, 9}, 8}}));
+    constexpr FakeWindow::Millis kTimeUpAt = 452'000;
+    test.window.runFor(kTimeUpAt - 20);
+    test.window.keepMessagesOpenFor(1'000);
+    test.click({4, 4});
+    test.click({4, 5});
+    EXPECT_EQ(test.window.messages(),
+              (std::vector<Message>{{std::string(kTimeUpMessage), kTitle}}));
+    EXPECT_LT(PositionOf(test.window, "showMessage " + std::string(kTimeUpMessage)),
+              PositionOf(test.window, "HidePathLines"));
+    EXPECT_EQ(test.window.now(), kTimeUpAt + 1'000);
+    EXPECT_EQ(test.state().tilesLeft, 2);
+    EXPECT_FALSE(test.window.isTimerRunning(Timer::Timer3));
+}
+
 TEST(Pause, TileClicksDuringItAreIgnored) {
     TestGame test;
     StartOn(test, BoardWith({{{1, 1}, 4}, {{1, 3}, 4}, {{5, 5}, 4}, {{5, 9}, 4}}));

@@ -1,6 +1,7 @@
 // A clock that reads the fake window's simulated time, starting at a chosen time of day.
 #pragma once
 
+#include <chrono>
 #include <cmath>
 
 #include "rules/clock.h"
@@ -22,6 +23,9 @@ class FakeClock final : public Clock {
     void setTimeOfDay(DayFraction time) { start_ = time - Elapsed(); }
 
     DayFraction timeOfDay() override { return std::fmod(start_ + Elapsed() + 1.0, 1.0); }
+    std::chrono::milliseconds sinceStart() override {
+        return std::chrono::milliseconds{window_.now()};
+    }
 
   private:
     DayFraction Elapsed() const { return static_cast<double>(window_.now()) / 86'400'000.0; }

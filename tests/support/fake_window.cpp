@@ -185,8 +185,16 @@ bool FakeWindow::isMenuChecked(MenuItem item) const {
 
 void FakeWindow::startTimer(Timer timer) {
     timerRunning_.at(Slot(timer)) = true;
+    timerOnce_.at(Slot(timer)) = false;
     timerDue_.at(Slot(timer)) = now_ + TimerIntervalMs(timer);
     record("startTimer " + NameOf(timer));
+}
+
+void FakeWindow::startTimerOnce(Timer timer, std::chrono::milliseconds delay) {
+    timerRunning_.at(Slot(timer)) = true;
+    timerOnce_.at(Slot(timer)) = true;
+    timerDue_.at(Slot(timer)) = now_ + delay.count();
+    record("startTimerOnce " + NameOf(timer) + " " + std::to_string(delay.count()));
 }
 
 void FakeWindow::stopTimer(Timer timer) {
@@ -234,6 +242,10 @@ void FakeWindow::clearRecords() {
     pathsShown_.clear();
 }
 
+bool FakeWindow::anyTimerRunning() const {
+    return nextDueTimer().has_value();
+}
+
 std::optional<Timer> FakeWindow::nextDueTimer() const {
     std::optional<Timer> next;
     for (std::size_t i = 0; i < timerRunning_.size(); ++i) {
@@ -264,6 +276,9 @@ bool FakeWindow::step(Millis horizon) {
 void FakeWindow::deliver(Timer timer) {
     // The next tick is due one interval on, unless the handler stops or restarts the timer.
     timerDue_[Slot(timer)] = now_ + TimerIntervalMs(timer);
+    if (timerOnce_[Slot(timer)]) {
+        timerRunning_[Slot(timer)] = false;
+    }
     if (game_ != nullptr) {
         game_->TimerTick(timer);
     }

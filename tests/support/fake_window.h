@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -57,11 +58,13 @@ class FakeWindow final : public WindowOps {
     void startTimer(Timer timer) override;
     void stopTimer(Timer timer) override;
     bool isTimerRunning(Timer timer) const override;
+    void startTimerOnce(Timer timer, std::chrono::milliseconds delay) override;
     // Records the message; then, if asked to, keeps the box open for a while with the event
     // loop running, as the platform does under a modal box.
     void showMessage(const std::string& text, const std::string& title) override;
     // One turn of the loop: the next queued event, or else the next timer tick (the simulated
-    // time jumps to it). Throws when nothing could ever happen, which would hang a real pause.
+    // time jumps straight to it, so long waits cost only their ticks). Throws when nothing could
+    // ever happen, which would hang a real pause.
     void processEvents() override;
     void ShowPathLines(const PathToDraw& path) override;
     void HidePathLines() override;
@@ -76,6 +79,8 @@ class FakeWindow final : public WindowOps {
     // example during the pause of a match.
     void queueEvent(std::function<void()> event) { queued_.push_back(std::move(event)); }
     bool hasQueuedEvents() const { return !queued_.empty(); }
+    // Whether anything could still happen without a new event from outside.
+    bool anyTimerRunning() const;
     // Each message box stays open this long, with the loop running meanwhile.
     void keepMessagesOpenFor(Millis duration) { messageOpenFor_ = duration; }
     // Called with every message as it is shown, before the box closes.
@@ -121,6 +126,7 @@ class FakeWindow final : public WindowOps {
     std::array<bool, kMenuItemCount> menuChecked_{};
     std::array<bool, kTimerCount> timerRunning_{};
     std::array<Millis, kTimerCount> timerDue_{};
+    std::array<bool, kTimerCount> timerOnce_{};
 
     Millis now_ = 0;
     std::deque<std::function<void()>> queued_;

@@ -15,7 +15,7 @@
 
 namespace tessarin {
 
-// A game whose window has just been created: Form_Load has run, Timer3 ticks, nothing is dealt.
+// A game whose window has just been created: Form_Load has run, no timer runs, nothing is dealt.
 struct TestGame {
     explicit TestGame(std::uint64_t seed = 1, DayFraction startTime = TimeOfDay(10, 0, 0));
 

@@ -215,9 +215,10 @@ void CommandsTest::closingCallsTheLauncherOnce() {
     }
     QVERIFY(!form.isVisible());
     QCOMPARE(window.launcher.opened, QStringList{web_address::kPartnerSite});
-    // The window's timers have gone with it, but for the tick counter.
-    QVERIFY(!form.isTimerRunning(Timer::Timer4));
-    QVERIFY(form.isTimerRunning(Timer::Timer3));
+    // The window's timers have gone with it.
+    for (int i = 0; i < kTimerCount; ++i) {
+        QVERIFY(!form.isTimerRunning(static_cast<Timer>(i)));
+    }
     form.close();
     QCOMPARE(window.launcher.opened.size(), 1);
 }
