@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTest>
 
 #include "window/tile_view.h"
@@ -27,6 +29,8 @@ class GameWindowTest : public QObject {
     void startPictureLooks();
     void startPictureHidesForGoodAfterAClick();
     void menuStartLeavesTheStartPicture();
+    void noTimerRunsBeforeTheFirstDeal();
+    void countdownTickRepaintsOnlyTheBar();
 };
 
 void GameWindowTest::tileViewsAreLaidOutHidden_data() {
@@ -248,6 +252,63 @@ void GameWindowTest::menuStartLeavesTheStartPicture() {
     QCOMPARE(form.game().state().level, 1);
     QVERIFY(!plain.isVisible());
     QVERIFY(!form.controlWidget(Control::Image12).isVisible());
+}
+
+// Nothing may wake the program while the player has not started: not the game's timers, nor
+// any other timer the window keeps.
+void GameWindowTest::noTimerRunsBeforeTheFirstDeal() {
+    WindowUnderTest window;
+    QVERIFY(window.Show());
+    QTest::qWait(200);
+    const QList<QTimer*> timers = window.form->findChildren<QTimer*>();
+    QCOMPARE(timers.size(), kTimerCount);
+    for (const QTimer* timer : timers) {
+        QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
+    }
+}
+
+// Collects the areas painted in a window, in its coordinates.
+class PaintedArea : public QObject {
+  public:
+    explicit PaintedArea(QWidget& window) : window_(window) { qApp->installEventFilter(this); }
+    ~PaintedArea() override { qApp->removeEventFilter(this); }
+    PaintedArea(const PaintedArea&) = delete;
+    PaintedArea& operator=(const PaintedArea&) = delete;
+
+    QRegion area;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && widget != nullptr &&
+            (widget == &window_ || window_.isAncestorOf(widget))) {
+            const QRegion painted = static_cast<QPaintEvent*>(event)->region();
+            area += painted.translated(widget->mapTo(&window_, QPoint(0, 0)));
+        }
+        return false;
+    }
+
+  private:
+    QWidget& window_;
+};
+
+// A countdown tick moves the bar's left edge and width; what is painted again is the bar where
+// it was and where it is, not the window around it.
+void GameWindowTest::countdownTickRepaintsOnlyTheBar() {
+    WindowUnderTest window;
+    QVERIFY(window.Show());
+    Form1& form = *window.form;
+    form.menuAction(MenuItem::hard1).trigger();
+    QTest::qWait(200);
+    QWidget& bar = form.controlWidget(Control::Image10);
+    const QRect before(bar.mapTo(&form, QPoint(0, 0)), bar.size());
+    PaintedArea painted(form);
+    form.game().TimerTick(Timer::Timer4);
+    QTest::qWait(200);
+    const QRect after(bar.mapTo(&form, QPoint(0, 0)), bar.size());
+    QVERIFY(before != after);
+    QVERIFY(!painted.area.isEmpty());
+    QCOMPARE(painted.area.subtracted(QRegion(before).united(after)), QRegion());
 }
 
 }  // namespace tessarin
