@@ -11,6 +11,8 @@ namespace {
 constexpr int kTickMs = 1000;
 constexpr QRect kBarStart{300, 10, 1, 16};
 constexpr int kLongestBar = 300;
+// Large enough to show the whole bar, which a window of its own size hint would not.
+constexpr QSize kWindowSize{640, 480};
 
 }  // namespace
 
@@ -34,6 +36,7 @@ int main(int argc, char* argv[]) {
         bar->setGeometry(kBarStart.right() + 1 - width, kBarStart.top(), width, kBarStart.height());
     });
     tick.start(kTickMs);
+    window.resize(kWindowSize);
     window.show();
     return QApplication::exec();
 }
