@@ -17,12 +17,17 @@ class Clock {
     virtual std::chrono::milliseconds sinceStart() = 0;
 };
 
-// The computer's local time of day.
+// The computer's local time of day in whole seconds, as a clock on the wall shows it.
 class SystemClock final : public Clock {
   public:
     DayFraction timeOfDay() override;
     std::chrono::milliseconds sinceStart() override;
 };
+
+// The time of day that a whole-second clock shows `sinceMidnight` after midnight: the
+// fraction of the running second is dropped, so a board dealt at 10:00:00.9 and cleared at
+// 10:00:02.1 took two seconds, as the two clock readings say.
+DayFraction WholeSecondTimeOfDay(std::chrono::nanoseconds sinceMidnight);
 
 // The time from `start` to `end`, two times of day. An end before the start lies on the next
 // day, so a board played across midnight still takes a positive time.
