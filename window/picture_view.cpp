@@ -1,13 +1,15 @@
 #include "window/picture_view.h"
 
-#include <QMouseEvent>
 #include <QPainter>
+
+#include "companions/pointer_events.h"
 
 namespace tessarin {
 
 PictureView::PictureView(PictureSource picture, bool stretched, QWidget* parent)
     : QWidget(parent), picture_(picture), stretched_(stretched) {
     setFocusPolicy(Qt::NoFocus);
+    OnClick(this, [this] { emit clicked(); });
 }
 
 QPixmap PictureView::picture(qreal devicePixelRatio) const {
@@ -25,16 +27,6 @@ void PictureView::paintEvent(QPaintEvent* /*event*/) {
         painter.drawPixmap(rect(), shown);
     } else {
         painter.drawPixmap(0, 0, shown);
-    }
-}
-
-void PictureView::mousePressEvent(QMouseEvent* event) {
-    event->setAccepted(event->button() == Qt::LeftButton);
-}
-
-void PictureView::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        emit clicked();
     }
 }
 

@@ -18,7 +18,7 @@ class PictureView : public QWidget {
     PictureView(PictureSource picture, bool stretched, QWidget* parent);
 
   signals:
-    // A left-button press and release over the control.
+    // A left-button press and release over the control; a double-click is one click.
     void clicked();
     // The mouse moved over the control (only with mouse tracking on).
     void mouseMoved();
@@ -28,8 +28,6 @@ class PictureView : public QWidget {
     virtual QPixmap picture(qreal devicePixelRatio) const;
 
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
   private:

@@ -43,6 +43,7 @@ class AboutWindowTest final : public QObject {
     void enterEscAndOkClose();
     void clicksOpenTheirPages_data();
     void clicksOpenTheirPages();
+    void aDoubleClickOpensOnePage();
     void everyShowingStartsAfresh();
 
   private:
@@ -190,6 +191,18 @@ void AboutWindowTest::clicksOpenTheirPages() {
     QCOMPARE(launcher_.opened, QStringList{opened});
     QCOMPARE(link->text(), textBefore);
     QVERIFY(window->isVisible());
+}
+
+// As the system reports a double-click: its second press comes as a double-click event.
+void AboutWindowTest::aDoubleClickOpensOnePage() {
+    AboutWindow* window = Open();
+    for (const char* name : {"Label1", "Label3", "Label5", "Label6", "Label7"}) {
+        launcher_.opened.clear();
+        const QLabel* link = Label(window, name);
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {},
+                           link->mapTo(window, link->rect().center()));
+        QVERIFY2(launcher_.opened.size() == 1, name);
+    }
 }
 
 // A second showing from the menu is a new window with the initial looks, whatever the

@@ -242,17 +242,20 @@ void SplashWindowTest::clicksOnTheAdvertisingOpenPagesAndLeaveTheWindowOpen() {
     const QPoint clear = control == window ? QPoint(window->width() / 2, window->height() - 3)
                                            : QPoint(control->width() - 5, control->height() - 5);
     const QPoint at = name.startsWith(QLatin1String("Label")) ? control->rect().center() : clear;
-    QTest::mouseClick(control, Qt::LeftButton, {}, at);
-
+    // A double-click, as the system reports it, is one click; so is a single click.
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, control->mapTo(window, at));
     QVERIFY(window->isVisible());
     QCOMPARE(launcher_.opened, opened);
+    QTest::mouseClick(control, Qt::LeftButton, {}, at);
+    QVERIFY(window->isVisible());
+    QCOMPARE(launcher_.opened, opened + opened);
     QCOMPARE(gameWindowsShown_, 0);
 
     // The window still closes by itself at the tenth tick.
     QTRY_VERIFY(!window->isVisible());
     QCOMPARE(state_.splashTicks, 10);
     QCOMPARE(gameWindowsShown_, 1);
-    QCOMPARE(launcher_.opened, opened + QStringList{kNavigationSite});
+    QCOMPARE(launcher_.opened, opened + opened + QStringList{kNavigationSite});
 }
 
 void SplashWindowTest::pointingAtAdvertisingHighlightsIt() {
