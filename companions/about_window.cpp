@@ -145,7 +145,6 @@ void AboutWindow::BuildFooter() {
     QLabel* disclaimer = AddTextLabel(this, "lblDisclaimer", TwipsToPixels(kDisclaimerPlace),
                                       QString::fromUtf8(kDisclaimerText), text_colour::kDarkBlue);
     disclaimer->setWordWrap(true);
-    disclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // Both the default and the cancel button: Enter clicks it, Esc rejects the dialog.
     auto* ok = new QPushButton(QString::fromUtf8(kOkText), this);

@@ -17,6 +17,8 @@ QLabel* AddTextLabel(QWidget* parent, const char* name, QRect place, const QStri
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(place);
+    // Placed by its top edge, the text starts there, whatever the label's height.
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetTextColour(label, colour);
     return label;
 }

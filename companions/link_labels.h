@@ -18,7 +18,7 @@ inline const QColor kDarkBlue(0, 0, 192);
 
 void SetTextColour(QLabel* label, const QColor& colour);
 
-// A label named name showing text in colour at place (pixels) in parent.
+// A label named name showing text in colour at place (pixels) in parent, from its top left.
 QLabel* AddTextLabel(QWidget* parent, const char* name, QRect place, const QString& text,
                      const QColor& colour);
 void Underline(QLabel* label);

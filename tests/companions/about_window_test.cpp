@@ -8,6 +8,7 @@
 #include "assets/pictures.h"
 #include "companions/about_window.h"
 #include "tests/companions/recording_launcher.h"
+#include "tests/companions/text_top.h"
 
 namespace tessarin {
 
@@ -38,6 +39,7 @@ class AboutWindowTest final : public QObject {
     void init();
     void opensWithItsDesignedLooks();
     void addressLinksAreDressedAndAdvertisingIsNot();
+    void textsStartAtTheirLabelsTops();
     void pointingMovesTheHighlightAcrossTheFiveLinks();
     void enterEscAndOkClose_data();
     void enterEscAndOkClose();
@@ -146,6 +148,19 @@ void AboutWindowTest::pointingMovesTheHighlightAcrossTheFiveLinks() {
     }
     QVERIFY(!Label(window, "Label5")->font().underline());
     QCOMPARE(TextColour(Label(window, "lblDescription")), kDarkBlue);
+}
+
+// "邮箱：" and its address both start at the top of their row, however tall each label is.
+void AboutWindowTest::textsStartAtTheirLabelsTops() {
+    AboutWindow* window = Open();
+    QCOMPARE(Label(window, "Label2")->y(), Label(window, "Label1")->y());
+    QCOMPARE(Label(window, "Label4")->y(), Label(window, "Label3")->y());
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->text().isEmpty()) {
+            QVERIFY2(FirstInkRow(*label) == FirstInkRowOfTextAlone(*label),
+                     qPrintable(label->objectName()));
+        }
+    }
 }
 
 void AboutWindowTest::enterEscAndOkClose_data() {
