@@ -3,37 +3,55 @@
 #include <qdrawutil.h>
 #include <QApplication>
 #include <QGroupBox>
+#include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOption>
-
-#include <algorithm>
 
 namespace tessarin {
 
 namespace {
 
 constexpr int kLineWidth = 1;
-// Room above the line, and below a title, as Fusion leaves it.
+// Room above the line of a frame without a caption, as Fusion leaves it.
 constexpr int kTopMargin = 3;
+// Room between the line and the caption that breaks it.
+constexpr int kCaptionGap = 2;
 
-// The program's style for everything but the group box frame.
+// The program's style for everything but the group box frame, whose top line runs through the
+// middle of its caption and breaks off around it, as desktop frames were drawn.
 class EtchedFrameStyle final : public QProxyStyle {
   public:
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                       const QWidget* widget) const override {
-        if (element != PE_FrameGroupBox) {
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+        if (control != CC_GroupBox || box == nullptr) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
             return;
         }
-        int top = kTopMargin;
-        const auto* box = qobject_cast<const QGroupBox*>(widget);
-        if (box != nullptr && (!box->title().isEmpty() || box->isCheckable())) {
-            top += std::max(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget),
-                            option->fontMetrics.height());
+        if (box->subControls.testFlag(SC_GroupBoxFrame)) {
+            DrawFrame(*box, painter, widget);
         }
-        qDrawShadeRect(painter, option->rect.adjusted(0, top, 0, 0), option->palette, true,
+        QStyleOptionGroupBox caption = *box;
+        caption.subControls &= ~SC_GroupBoxFrame;
+        QProxyStyle::drawComplexControl(control, &caption, painter, widget);
+    }
+
+  private:
+    void DrawFrame(const QStyleOptionGroupBox& box, QPainter* painter,
+                   const QWidget* widget) const {
+        if (box.text.isEmpty()) {
+            qDrawShadeRect(painter, box.rect.adjusted(0, kTopMargin, 0, 0), box.palette, true,
+                           kLineWidth);
+            return;
+        }
+        const QRect caption = subControlRect(CC_GroupBox, &box, SC_GroupBoxLabel, widget)
+                                  .adjusted(-kCaptionGap, 0, kCaptionGap, 0);
+        painter->save();
+        painter->setClipRegion(QRegion(box.rect) - caption);
+        qDrawShadeRect(painter, box.rect.adjusted(0, caption.center().y(), 0, 0), box.palette, true,
                        kLineWidth);
+        painter->restore();
     }
 };
 

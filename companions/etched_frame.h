@@ -1,5 +1,6 @@
 // The frames of the companion windows: an etched line around a group of texts, as desktop
-// frames were drawn, painted by code.
+// frames were drawn, painted by code. A caption sits on the top line, which breaks off around
+// it.
 #pragma once
 
 class QGroupBox;

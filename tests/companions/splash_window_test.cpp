@@ -3,12 +3,14 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <QTimer>
 #include <chrono>
 
 #include "companions/splash_window.h"
 #include "tests/companions/recording_launcher.h"
+#include "tests/companions/text_top.h"
 
 namespace tessarin {
 
@@ -49,7 +51,8 @@ class SplashWindowTest final : public QObject {
     void pointingAtAdvertisingHighlightsIt();
     void helpPageStaysAndCreatesNoSecondGameWindow();
     void helpPageIsModalAndClosesOnAKey();
-    void framesAreEtchedLinesBelowTheirCaptions();
+    void framesAreEtchedLinesThroughTheirCaptions();
+    void textsStartAtTheirLabelsTopsAndNoneIsClipped();
 
   private:
     SplashWindow* Open(std::chrono::milliseconds tick = kShortTick);
@@ -87,11 +90,24 @@ T* SplashWindowTest::Child(const char* name) const {
 
 void SplashWindowTest::startsCentredWithoutTitleBarAndTimerRunning() {
     SplashWindow* window = Open(kSplashTickInterval);
-    QCOMPARE(window->size(), QSize(375, 352));
+    QCOMPARE(window->contentsRect().size(), QSize(375, 352));
     QCOMPARE(window->geometry().center(), QGuiApplication::primaryScreen()->geometry().center());
     QVERIFY(window->windowFlags().testFlag(Qt::FramelessWindowHint));
-    QCOMPARE(window->windowType(), Qt::Dialog);
+    QCOMPARE(window->windowType(), Qt::Tool);
     QVERIFY(!window->windowIcon().isNull());
+
+    // The window draws its own border around the client area, on which the frames lie at
+    // their places.
+    QCOMPARE(Child<QGroupBox>("Frame1")->mapTo(window, QPoint()),
+             window->contentsRect().topLeft() + QPoint(8, 4));
+    const QImage picture = window->grab().toImage();
+    const QRgb face = window->palette().color(QPalette::Window).rgb();
+    const int right = picture.width() - 1;
+    const int bottom = picture.height() - 1;
+    for (const QPoint edge : {QPoint(right / 2, 0), QPoint(0, bottom / 2),
+                              QPoint(right, bottom / 2), QPoint(right / 2, bottom)}) {
+        QVERIFY(picture.pixel(edge) != face);
+    }
 
     auto* timer = Child<QTimer>("Timer1");
     QVERIFY(timer->isActive());
@@ -123,7 +139,10 @@ void SplashWindowTest::runsOfSpacesPushTheRestOntoTheSecondLine() {
     Open(kSplashTickInterval);
     const auto* label = window_->findChild<QLabel*>(name);
     QVERIFY(label != nullptr && label->wordWrap());
-    const QString text = label->text();
+    // The tip is rich text, for its line spacing; its words are what is wrapped.
+    const QString text = label->textFormat() == Qt::RichText
+                             ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+                             : label->text();
     QVERIFY(text.contains(QString(spaces, QLatin1Char(' ')) + secondLine.left(1)));
     QVERIFY(!text.contains(QString(spaces + 1, QLatin1Char(' '))));
 
@@ -325,26 +344,46 @@ void SplashWindowTest::helpPageIsModalAndClosesOnAKey() {
     QVERIFY(gameWindow.isVisible());
 }
 
-// Each frame is an etched line: a dark line with a light one inside it, whose top runs below
-// the frame's caption.
-void SplashWindowTest::framesAreEtchedLinesBelowTheirCaptions() {
+// Each frame is an etched line: a dark line with a light one inside it. A caption sits on the
+// top line, which runs through the caption's middle and breaks off around it.
+void SplashWindowTest::framesAreEtchedLinesThroughTheirCaptions() {
     Open();
     for (const char* name : {"Frame1", "Frame2"}) {
         auto* frame = Child<QGroupBox>(name);
         const QImage picture = frame->grab().toImage();
         const QRgb dark = frame->palette().color(QPalette::Dark).rgb();
         const QRgb light = frame->palette().color(QPalette::Light).rgb();
-        const int middle = picture.width() / 2;
+        const int clearOfCaption = picture.width() - 4;
         int top = 0;
-        while (top < picture.height() && picture.pixel(middle, top) != dark) {
+        while (top < picture.height() && picture.pixel(clearOfCaption, top) != dark) {
             ++top;
         }
         QVERIFY2(top + 1 < picture.height(), name);
-        QCOMPARE(picture.pixel(middle, top + 1), light);
+        QCOMPARE(picture.pixel(clearOfCaption, top + 1), light);
         QCOMPARE(picture.pixel(0, top + 10), dark);
         QCOMPARE(picture.pixel(1, top + 10), light);
-        QVERIFY(top >= (frame->title().isEmpty() ? 0 : frame->fontMetrics().height()));
+        if (frame->title().isEmpty()) {
+            QVERIFY(top < 5);
+            continue;
+        }
+        const int captionHeight = frame->fontMetrics().height();
+        QVERIFY2(top > captionHeight / 4 && top < captionHeight * 3 / 4, name);
+        const int underCaption = frame->fontMetrics().horizontalAdvance(frame->title()) / 2;
+        QVERIFY2(picture.pixel(underCaption, top) != dark, name);
     }
+}
+
+// Every text starts at its label's top. The health tip is as tall as its two lines, and its
+// frame shows all of it.
+void SplashWindowTest::textsStartAtTheirLabelsTopsAndNoneIsClipped() {
+    Open();
+    for (QLabel* label : window_->findChildren<QLabel*>()) {
+        QVERIFY2(FirstInkRow(*label) == FirstInkRowOfTextAlone(*label),
+                 qPrintable(label->objectName()));
+    }
+    const auto* tip = Child<QLabel>("Label3");
+    QCOMPARE(tip->height(), tip->heightForWidth(tip->width()));
+    QVERIFY(tip->parentWidget()->contentsRect().contains(tip->geometry()));
 }
 
 }  // namespace tessarin

@@ -14,7 +14,7 @@ partner_site=$3
 
 readonly kSkip=77
 readonly kScreen=1024x768x24
-readonly kSplashSize=375x352
+readonly kSplashSize=381x358  # the client area of 375 x 352 and the window's own 3-pixel border
 readonly kGameTitle='Tessarin 6.0版'
 readonly kSplashTimeout=10  # seconds after which the start-up window closes by itself
 
@@ -110,7 +110,9 @@ splash_seen_at=$(date +%s)
 echo "start-up window $splash appeared"
 [ ! -s "$opened" ] || fail "an address was opened before the start-up window closed"
 no_frame() { xprop -id "$splash" _NET_FRAME_EXTENTS | grep -q '= 0, 0, 0, 0$'; }
-wait_for 5 no_frame || fail "the start-up window has a title bar or border"
+wait_for 5 no_frame || fail "the start-up window has a title bar or a frame from the window manager"
+xprop -id "$splash" _NET_WM_WINDOW_TYPE | grep -q '_NET_WM_WINDOW_TYPE_UTILITY' ||
+  fail "the start-up window is not a tool window, which task bars leave out"
 
 # --- a key press closes the start-up window and brings up the game window -------------------
 focus "$splash" || fail "the start-up window cannot take the keyboard"
