@@ -17,6 +17,8 @@ constexpr int kLineWidth = 1;
 constexpr int kTopMargin = 3;
 // Room between the line and the caption that breaks it.
 constexpr int kCaptionGap = 2;
+// The caption stands in from the frame's left edge, so the line's corner shows before it.
+constexpr int kCaptionIndent = 8;
 
 // The program's style for everything but the group box frame, whose top line runs through the
 // middle of its caption and breaks off around it, as desktop frames were drawn.
@@ -35,6 +37,14 @@ class EtchedFrameStyle final : public QProxyStyle {
         QStyleOptionGroupBox caption = *box;
         caption.subControls &= ~SC_GroupBoxFrame;
         QProxyStyle::drawComplexControl(control, &caption, painter, widget);
+    }
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        const QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        return control == CC_GroupBox && part == SC_GroupBoxLabel
+                   ? rect.translated(kCaptionIndent, 0)
+                   : rect;
     }
 
   private:
