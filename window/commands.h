@@ -12,8 +12,6 @@
 
 namespace tessarin {
 
-inline constexpr int kMenuItemCount = static_cast<int>(MenuItem::hard_about) + 1;
-
 enum class TopMenu : std::uint8_t { s1, s2, s3 };
 inline constexpr int kTopMenuCount = 3;
 

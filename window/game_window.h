@@ -38,15 +38,6 @@ class FormSurface;
 class PictureView;
 class TileView;
 
-inline constexpr int kControlCount = static_cast<int>(Control::Label4) + 1;
-
-struct TwipsRect {
-    Twips left = 0;
-    Twips top = 0;
-    Twips width = 0;
-    Twips height = 0;
-};
-
 class Form1 final : public QMainWindow, public WindowOps {
     Q_OBJECT
 

@@ -113,9 +113,6 @@ class FakeWindow final : public WindowOps {
     bool step(Millis horizon);
     void deliver(Timer timer);
 
-    static constexpr int kControlCount = 15;
-    static constexpr int kMenuItemCount = 17;
-
     Game* game_ = nullptr;
     std::array<Geometry, kTileCount + 1> tiles_{};
     std::array<Face, kTileCount + 1> faces_{};
