@@ -4,12 +4,13 @@
 
 #include <array>
 
+#include "rules/window_design.h"
 #include "rules/window_ops.h"
 
 namespace tessarin {
 
-inline constexpr Twips kBarStartLeft = 4660;
-inline constexpr Twips kBarStartWidth = 10;
+inline constexpr Twips kBarStartLeft = DesignOf(Control::Image10).place.left;
+inline constexpr Twips kBarStartWidth = DesignOf(Control::Image10).place.width;
 // The time is up when the bar is wider than the frame Image9 less this margin.
 inline constexpr Twips kBarFrameMargin = 70;
 

@@ -11,9 +11,10 @@
 #include <QTimer>
 
 #include <cassert>
-#include <cmath>
 
 #include "assets/pictures.h"
+#include "companions/twips.h"
+#include "rules/window_design.h"
 #include "window/caption_label.h"
 #include "window/form_surface.h"
 #include "window/path_lines.h"
@@ -23,112 +24,43 @@
 namespace tessarin {
 namespace {
 
-constexpr Twips kTwipsPerPixel = 15;
-
 // The client area when the window is not maximized: 10260 x 7455 twips.
 constexpr QSize kRestoredClientSize{684, 497};
 
 const QString kWindowCaption = QStringLiteral("Tessarin 6.0版");
 const QString kOkButtonText = QStringLiteral("确定");
 
-enum class ControlKind : std::uint8_t { Picture, StretchedPicture, Caption };
-
-struct ControlDesign {
+struct ControlPicture {
     Control control;
-    const char* name;
-    ControlKind kind;
     PictureSource picture;
-    TwipsRect place;
-    bool shown;
 };
 
-// The controls in their stacking order, bottom first. The tile views lie between Label2 and
-// Image3, so the line pieces, the start picture and the captions lie over the board.
-constexpr std::array<ControlDesign, kControlCount> kControlDesigns = {{
-    {Control::Label4, "Label4", ControlKind::Caption, nullptr, {4920, 120, 2415, 375}, true},
-    {Control::Label3, "Label3", ControlKind::Caption, nullptr, {600, 5160, 6855, 375}, true},
-    {Control::Image9,
-     "Image9",
-     ControlKind::Picture,
-     CountdownFramePicture,
-     {120, 120, 4590, 315},
-     true},
-    {Control::Image10,
-     "Image10",
-     ControlKind::StretchedPicture,
-     CountdownBarPicture,
-     {4660, 143, 10, 240},
-     true},
-    {Control::Label2, "Label2", ControlKind::Caption, nullptr, {7680, 120, 4335, 375}, true},
-    {Control::Image3, "Image3", ControlKind::Picture, nullptr, {5280, 5160, 375, 255}, false},
-    {Control::Label1, "Label1", ControlKind::Caption, nullptr, {8160, 2280, 2415, 375}, true},
-    {Control::Image4,
-     "Image4",
-     ControlKind::StretchedPicture,
-     HorizontalLinePicture,
-     {8400, 3600, 840, 105},
-     false},
-    {Control::Image5,
-     "Image5",
-     ControlKind::StretchedPicture,
-     VerticalLinePicture,
-     {7440, 3840, 105, 600},
-     false},
-    {Control::Image6,
-     "Image6",
-     ControlKind::StretchedPicture,
-     HorizontalLinePicture,
-     {8400, 3840, 840, 105},
-     false},
-    {Control::Image7,
-     "Image7",
-     ControlKind::StretchedPicture,
-     VerticalLinePicture,
-     {7800, 3840, 105, 600},
-     false},
-    {Control::Image11,
-     "Image11",
-     ControlKind::Picture,
-     StartPicture,
-     {6120, 3360, 3075, 1335},
-     true},
-    {Control::Image12,
-     "Image12",
-     ControlKind::Picture,
-     StartPointedAtPicture,
-     {6000, 3360, 3225, 1335},
-     false},
-    {Control::Image13,
-     "Image13",
-     ControlKind::Picture,
-     PartnerBannerPicture,
-     {720, 8760, 6900, 1335},
-     true},
-    {Control::Image14,
-     "Image14",
-     ControlKind::Picture,
-     HomePageBannerPicture,
-     {7920, 8760, 6900, 1335},
-     true},
+// The pictures of the picture controls; Image3 has none.
+constexpr std::array<ControlPicture, 10> kControlPictures = {{
+    {Control::Image4, HorizontalLinePicture},
+    {Control::Image5, VerticalLinePicture},
+    {Control::Image6, HorizontalLinePicture},
+    {Control::Image7, VerticalLinePicture},
+    {Control::Image9, CountdownFramePicture},
+    {Control::Image10, CountdownBarPicture},
+    {Control::Image11, StartPicture},
+    {Control::Image12, StartPointedAtPicture},
+    {Control::Image13, PartnerBannerPicture},
+    {Control::Image14, HomePageBannerPicture},
 }};
 
-// Image2(0): the blank template from which the tile views are laid out.
-constexpr TwipsRect kTemplatePlace{0, 600, 615, 255};
+// Null for a control without a picture.
+PictureSource PictureOf(Control control) {
+    for (const ControlPicture& entry : kControlPictures) {
+        if (entry.control == control) {
+            return entry.picture;
+        }
+    }
+    return nullptr;
+}
 
-// A tile view takes the size of its face picture.
-constexpr Twips kTileWidth = 40 * kTwipsPerPixel;
-constexpr Twips kTileHeight = 50 * kTwipsPerPixel;
 static_assert(kTileFaceSize.width() * kTwipsPerPixel == kTileWidth &&
               kTileFaceSize.height() * kTwipsPerPixel == kTileHeight);
-
-int ToPixels(Twips twips) {
-    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
-}
-
-QRect PixelRect(const TwipsRect& place) {
-    return {ToPixels(place.left), ToPixels(place.top), ToPixels(place.width),
-            ToPixels(place.height)};
-}
 
 constexpr std::size_t Slot(Control control) {
     return static_cast<std::size_t>(control);
@@ -167,8 +99,8 @@ void Form1::CreateControls() {
             }
             widget = caption;
         } else {
-            widget = new PictureView(design.picture, design.kind == ControlKind::StretchedPicture,
-                                     surface_);
+            widget = new PictureView(PictureOf(design.control),
+                                     design.kind == ControlKind::StretchedPicture, surface_);
         }
         widget->setObjectName(QString::fromLatin1(design.name));
         controls_[Slot(design.control)] = widget;
@@ -282,7 +214,7 @@ QWidget& Form1::widgetOf(View view) const {
 
 // The widget goes to the nearest pixels; the exact twips stay for reading back.
 void Form1::Place(View view) {
-    widgetOf(view).setGeometry(PixelRect(placeOf(view)));
+    widgetOf(view).setGeometry(TwipsToPixels(placeOf(view)));
 }
 
 void Form1::Image11_MouseMove() {

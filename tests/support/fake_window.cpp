@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "rules/game.h"
+#include "rules/window_design.h"
 
 namespace tessarin {
 
@@ -15,42 +16,6 @@ template <typename Enum>
 std::size_t Slot(Enum value) {
     return static_cast<std::size_t>(value);
 }
-
-// The design places of the named controls, in the order of Control: left, top, width, height
-// and whether they are shown at creation.
-struct Design {
-    Twips left;
-    Twips top;
-    Twips width;
-    Twips height;
-    bool shown;
-};
-
-constexpr std::array<Design, 15> kControlDesign = {{
-    {5280, 5160, 375, 255, false},    // Image3
-    {8400, 3600, 840, 105, false},    // Image4
-    {7440, 3840, 105, 600, false},    // Image5
-    {8400, 3840, 840, 105, false},    // Image6
-    {7800, 3840, 105, 600, false},    // Image7
-    {120, 120, 4590, 315, true},      // Image9
-    {4660, 143, 10, 240, true},       // Image10
-    {6120, 3360, 3075, 1335, true},   // Image11
-    {6000, 3360, 3225, 1335, false},  // Image12
-    {720, 8760, 6900, 1335, true},    // Image13
-    {7920, 8760, 6900, 1335, true},   // Image14
-    {8160, 2280, 2415, 375, true},    // Label1
-    {7680, 120, 4335, 375, true},     // Label2
-    {600, 5160, 6855, 375, true},     // Label3
-    {4920, 120, 2415, 375, true},     // Label4
-}};
-
-// The template view and the tile views laid out from it.
-constexpr Twips kTemplateLeft = 0;
-constexpr Twips kTemplateTop = 600;
-constexpr Twips kTemplateWidth = 615;
-constexpr Twips kTemplateHeight = 255;
-constexpr Twips kTileWidth = 600;
-constexpr Twips kTileHeight = 750;
 
 std::string Text(Face face) {
     return std::to_string(face.kind) + (face.highlighted ? "*" : "");
@@ -63,14 +28,11 @@ std::string Text(View view) {
 }  // namespace
 
 std::string NameOf(Control control) {
-    static const std::array<const char*, 15> kNames = {
-        "Image3",  "Image4",  "Image5",  "Image6", "Image7", "Image9", "Image10", "Image11",
-        "Image12", "Image13", "Image14", "Label1", "Label2", "Label3", "Label4"};
-    return kNames.at(Slot(control));
+    return DesignOf(control).name;
 }
 
 std::string NameOf(MenuItem item) {
-    static const std::array<const char*, 17> kNames = {
+    static const std::array<const char*, kMenuItemCount> kNames = {
         "hard1", "hint",     "hint11",    "hard2",     "hard3",     "hard4",
         "hard5", "hard6",    "hard7",     "dif1",      "dif2",      "dif3",
         "exit",  "hard_net", "hard_help", "advertise", "hard_about"};
@@ -82,15 +44,17 @@ std::string NameOf(Timer timer) {
 }
 
 FakeWindow::FakeWindow() {
-    for (std::size_t i = 0; i < kControlDesign.size(); ++i) {
-        const Design& d = kControlDesign[i];
-        controls_[i] = {d.left, d.top, d.width, d.height, d.shown};
+    for (const ControlDesign& design : kControlDesigns) {
+        const TwipsRect& place = design.place;
+        controls_[Slot(design.control)] = {place.left, place.top, place.width, place.height,
+                                           design.shown};
     }
-    tiles_[0] = {kTemplateLeft, kTemplateTop, kTemplateWidth, kTemplateHeight, true};
+    const TwipsRect& origin = kTemplatePlace;
+    tiles_[0] = {origin.left, origin.top, origin.width, origin.height, true};
     for (ViewIndex n = 1; n <= kTileCount; ++n) {
         const Cell cell = IndexToCell(n);
-        tiles_[Slot(n)] = {kTemplateLeft + kTemplateWidth + kTileWidth * (cell.col - 1),
-                           kTemplateTop + kTileHeight * (cell.row - 1), kTileWidth, kTileHeight,
+        tiles_[Slot(n)] = {origin.left + origin.width + kTileWidth * (cell.col - 1),
+                           origin.top + kTileHeight * (cell.row - 1), kTileWidth, kTileHeight,
                            false};
         faces_[Slot(n)] = Face::Normal(OrderedKind(n));
     }

@@ -8,6 +8,7 @@
 #include <QRegion>
 #include <QTest>
 
+#include "rules/window_design.h"
 #include "window/tile_view.h"
 #include "window_test_support.h"
 
@@ -22,6 +23,7 @@ class GameWindowTest : public QObject {
     void templateViewIsBlankAndReportsIndexZero();
     void controlsStartAtTheirDesignPlaces_data();
     void controlsStartAtTheirDesignPlaces();
+    void controlsStackInTheirDesignOrder();
     void windowLook();
     void captionsAreRedHeiOnOneLine();
     void controlsLieInTheirStackingOrder();
@@ -86,21 +88,12 @@ void GameWindowTest::controlsStartAtTheirDesignPlaces_data() {
     QTest::addColumn<Control>("control");
     QTest::addColumn<QRectF>("twips");
     QTest::addColumn<bool>("shown");
-    QTest::newRow("Image3") << Control::Image3 << QRectF(5280, 5160, 375, 255) << false;
-    QTest::newRow("Image4") << Control::Image4 << QRectF(8400, 3600, 840, 105) << false;
-    QTest::newRow("Image5") << Control::Image5 << QRectF(7440, 3840, 105, 600) << false;
-    QTest::newRow("Image6") << Control::Image6 << QRectF(8400, 3840, 840, 105) << false;
-    QTest::newRow("Image7") << Control::Image7 << QRectF(7800, 3840, 105, 600) << false;
-    QTest::newRow("Image9") << Control::Image9 << QRectF(120, 120, 4590, 315) << true;
-    QTest::newRow("Image10") << Control::Image10 << QRectF(4660, 143, 10, 240) << true;
-    QTest::newRow("Image11") << Control::Image11 << QRectF(6120, 3360, 3075, 1335) << true;
-    QTest::newRow("Image12") << Control::Image12 << QRectF(6000, 3360, 3225, 1335) << false;
-    QTest::newRow("Image13") << Control::Image13 << QRectF(720, 8760, 6900, 1335) << true;
-    QTest::newRow("Image14") << Control::Image14 << QRectF(7920, 8760, 6900, 1335) << true;
-    QTest::newRow("Label4") << Control::Label4 << QRectF(4920, 120, 2415, 375) << true;
-    QTest::newRow("Label2") << Control::Label2 << QRectF(7680, 120, 4335, 375) << true;
-    QTest::newRow("Label3") << Control::Label3 << QRectF(600, 5160, 6855, 375) << true;
-    QTest::newRow("Label1") << Control::Label1 << QRectF(8160, 2280, 2415, 375) << true;
+    for (const ControlDesign& design : kControlDesigns) {
+        const TwipsRect& place = design.place;
+        QTest::newRow(design.name)
+            << design.control << QRectF(place.left, place.top, place.width, place.height)
+            << design.shown;
+    }
 }
 
 void GameWindowTest::controlsStartAtTheirDesignPlaces() {
@@ -114,6 +107,24 @@ void GameWindowTest::controlsStartAtTheirDesignPlaces() {
     QCOMPARE(form.isShown(view), shown);
     const QRectF pixels(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
     QCOMPARE(form.controlWidget(control).geometry(), pixels.toRect());
+    QCOMPARE(form.controlWidget(control).objectName(), QLatin1String(DesignOf(control).name));
+}
+
+// Siblings added or restacked later lie higher.
+void GameWindowTest::controlsStackInTheirDesignOrder() {
+    WindowUnderTest window;
+    const Form1& form = *window.form;
+    const QObjectList& stack = form.centralWidget()->children();
+    const auto height = [&](QWidget& widget) { return stack.indexOf(&widget); };
+    for (std::size_t i = 1; i < kControlDesigns.size(); ++i) {
+        QVERIFY2(height(form.controlWidget(kControlDesigns[i - 1].control)) <
+                     height(form.controlWidget(kControlDesigns[i].control)),
+                 kControlDesigns[i].name);
+    }
+    for (const ViewIndex n : {0, 1, kTileCount}) {
+        QVERIFY(height(form.controlWidget(Control::Label2)) < height(form.tileView(n)));
+        QVERIFY(height(form.tileView(n)) < height(form.controlWidget(Control::Image3)));
+    }
 }
 
 void GameWindowTest::windowLook() {
