@@ -1,14 +1,12 @@
 // Starting boards and moving from level to level.
-#include <array>
-
 #include "rules/game.h"
+#include "rules/levels.h"
 #include "rules/texts.h"
 
 namespace tessarin {
 
 namespace {
 
-constexpr std::int32_t kLastLevel = 7;
 // The level number once the last board has been cleared.
 constexpr std::int32_t kAllLevelsCleared = kLastLevel + 1;
 
@@ -85,45 +83,39 @@ void Game::hard1_Click() {
     state_.clearSlideFlags();
 }
 
-void Game::StartLevel(bool GameState::*slideFlag) {
+void Game::StartLevel(std::int32_t level) {
     DealLevel();
-    state_.*slideFlag = true;
+    state_.*LevelNumbered(level).slide->flag = true;
 }
 
 void Game::hard2_Click() {
-    StartLevel(&GameState::slideUp);
+    StartLevel(2);
 }
 
 void Game::hard3_Click() {
-    StartLevel(&GameState::slideDown);
+    StartLevel(3);
 }
 
 void Game::hard4_Click() {
-    StartLevel(&GameState::slideLeft);
+    StartLevel(4);
 }
 
 void Game::hard5_Click() {
-    StartLevel(&GameState::slideRight);
+    StartLevel(5);
 }
 
 void Game::hard6_Click() {
-    StartLevel(&GameState::slideMidRows);
+    StartLevel(6);
 }
 
 void Game::hard7_Click() {
-    StartLevel(&GameState::slideMidCols);
+    StartLevel(7);
 }
 
 void Game::Timer5_Timer() {
-    using LevelStarter = void (Game::*)();
-    // The starters of levels 2 to 7.
-    static constexpr std::array<LevelStarter, kLastLevel - 1> kLevelStarters = {
-        &Game::hard2_Click, &Game::hard3_Click, &Game::hard4_Click,
-        &Game::hard5_Click, &Game::hard6_Click, &Game::hard7_Click,
-    };
     const std::int32_t level = state_.level;
     if (level >= 2 && level <= kLastLevel) {
-        (this->*kLevelStarters[static_cast<std::size_t>(level - 2)])();
+        (this->*LevelNumbered(level).start)();
     } else if (level == kAllLevelsCleared) {
         Tell(kAllLevelsClearedMessage);
     }

@@ -95,7 +95,8 @@ class Game {
     void EndClick(bool removed);
     void EndBoard();
 
-    void StartLevel(bool GameState::*slideFlag);
+    // Deals a board of a sliding level, 2..7.
+    void StartLevel(std::int32_t level);
     void PlaceCaptionsBelowBoard();
     void ExchangeTiles(Cell a, Cell b);
     void Highlight(Cell cell);

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "rules/levels.h"
+
 namespace tessarin {
 
 namespace {
@@ -42,24 +44,24 @@ constexpr bool OnOneLine(SlideDirection direction, Cell a, Cell b) {
 constexpr std::int32_t kUpperHalfLastRow = kPlayRows / 2;  // 4
 constexpr std::int32_t kLeftHalfLastCol = kPlayCols / 2;   // 9
 
-struct SlideMode {
-    bool GameState::*flag;
-    SlideDirection (*directionOf)(Cell removed);
-};
-
-// In the order in which the flags are tested; at most one is set.
-constexpr std::array<SlideMode, 6> kSlideModes = {{
-    {&GameState::slideMidCols,
-     [](Cell c) {
-         return c.col <= kLeftHalfLastCol ? SlideDirection::Right : SlideDirection::Left;
-     }},
-    {&GameState::slideMidRows,
-     [](Cell c) { return c.row <= kUpperHalfLastRow ? SlideDirection::Down : SlideDirection::Up; }},
-    {&GameState::slideUp, [](Cell) { return SlideDirection::Up; }},
-    {&GameState::slideDown, [](Cell) { return SlideDirection::Down; }},
-    {&GameState::slideLeft, [](Cell) { return SlideDirection::Left; }},
-    {&GameState::slideRight, [](Cell) { return SlideDirection::Right; }},
-}};
+// The side the tiles move toward to fill the gap that `removed` left.
+constexpr SlideDirection DirectionOf(SlideMode mode, Cell removed) {
+    switch (mode) {
+        case SlideMode::Up:
+            return SlideDirection::Up;
+        case SlideMode::Down:
+            return SlideDirection::Down;
+        case SlideMode::Left:
+            return SlideDirection::Left;
+        case SlideMode::Right:
+            return SlideDirection::Right;
+        case SlideMode::TowardMiddleRow:
+            return removed.row <= kUpperHalfLastRow ? SlideDirection::Down : SlideDirection::Up;
+        case SlideMode::TowardMiddleColumn:
+            return removed.col <= kLeftHalfLastCol ? SlideDirection::Right : SlideDirection::Left;
+    }
+    return SlideDirection::Up;
+}
 
 }  // namespace
 
@@ -106,14 +108,15 @@ void SlideRightInto(Board& board, WindowOps& window, std::int32_t& row, std::int
 
 void ApplySlides(GameState& state, WindowOps& window, std::int32_t& row1, std::int32_t& col1,
                  std::int32_t& row2, std::int32_t& col2) {
-    for (const SlideMode& mode : kSlideModes) {
-        if (!(state.*mode.flag)) {
+    // At most one level's flag is set.
+    for (const Level& level : kLevels) {
+        if (!level.slide || !(state.*level.slide->flag)) {
             continue;
         }
         const Cell cell1{row1, col1};
         const Cell cell2{row2, col2};
-        const SlideDirection direction1 = mode.directionOf(cell1);
-        const SlideDirection direction2 = mode.directionOf(cell2);
+        const SlideDirection direction1 = DirectionOf(level.slide->mode, cell1);
+        const SlideDirection direction2 = DirectionOf(level.slide->mode, cell2);
         // Two gaps in one line filled from one side: the farther gap goes first, so that its
         // run closes up to the nearer gap and the second slide carries one unbroken run.
         const bool secondGoesFirst = direction1 == direction2 &&

@@ -12,6 +12,10 @@ namespace tessarin {
 // The side the tiles move toward.
 enum class SlideDirection : std::uint8_t { Up, Down, Left, Right };
 
+// How the tiles of a sliding level move: all toward one side, or from both halves toward the
+// middle line between rows 4 and 5 or between columns 9 and 10.
+enum class SlideMode : std::uint8_t { Up, Down, Left, Right, TowardMiddleRow, TowardMiddleColumn };
+
 // One step of a slide: the tile in `source` moves into the adjacent empty `destination`, and
 // its view's picture goes with it, highlighted or not.
 void MoveTile(Board& board, WindowOps& window, Cell source, Cell destination);
