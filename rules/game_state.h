@@ -95,8 +95,8 @@ class Board {
     std::array<std::uint32_t, kGridCols> colBits_{};
 };
 
-// Every variable of the game in progress. Owned by the game window, read and written by the
-// rule handlers.
+// Every variable of the game in progress. Owned by the Game, which lives as long as the game
+// window; read and written by the rule handlers.
 struct GameState {
     Board board = Board::Ordered();
 
@@ -118,6 +118,8 @@ struct GameState {
     std::int32_t recent1 = 0;
     std::int32_t recent2 = 0;
     std::int32_t recent3 = 0;
+    // Ten only until the first deal (F1 works before it, on the ordered board); every deal
+    // sets kHintsPerBoard.
     std::int32_t hintsLeft = 10;
     std::int32_t reshufflesLeft = kReshufflesPerGame;
     // 1..7 while playing; 8 once the seventh board has been cleared.

@@ -7,7 +7,8 @@
 
 namespace tessarin {
 
-// Draws a picture at a device pixel ratio (the assets cache them).
+// Draws a picture at a device pixel ratio (the assets cache the ones painted again and again,
+// never the banners).
 using PictureSource = QPixmap (*)(qreal devicePixelRatio);
 
 class PictureView : public QWidget {
