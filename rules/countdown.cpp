@@ -27,7 +27,7 @@ void Game::Timer4_Timer() {
     const Twips limit = window_.width(View::Of(Control::Image9)) - kBarFrameMargin;
     if (limit < countdown_.barWidth) {
         // Stopped and reset before the message, so no tick comes while it is open.
-        window_.stopTimer(Timer::Timer4);
+        window_.stopGameTimer(Timer::Timer4);
         ResetCountdownBar();
         Tell(kTimeUpMessage);
     }

@@ -20,13 +20,13 @@ constexpr double kCaptionDropInTileHeights = 2.5;
 void Game::DealLevel() {
     window_.setMenuEnabled(MenuItem::hint, true);
     window_.setMenuEnabled(MenuItem::hint11, true);
-    window_.stopTimer(Timer::Timer4);
+    window_.stopGameTimer(Timer::Timer4);
     ResetCountdownBar();
     window_.setCaption(Control::Label3, ScoreCaption(state_.score));
     state_.hintsLeft = kHintsPerBoard;
     window_.setCaption(Control::Label2, HintsCaption(state_.hintsLeft));
     window_.setCaption(Control::Label4, ReshufflesCaption(state_.reshufflesLeft));
-    window_.startTimer(Timer::Timer4);
+    window_.startGameTimer(Timer::Timer4);
     state_.tilesLeft = kTileCount;
     FillOrdered();
     ShuffleBoard();
@@ -119,7 +119,7 @@ void Game::Timer5_Timer() {
     } else if (level == kAllLevelsCleared) {
         Tell(kAllLevelsClearedMessage);
     }
-    window_.stopTimer(Timer::Timer5);
+    window_.stopGameTimer(Timer::Timer5);
 }
 
 }  // namespace tessarin

@@ -65,7 +65,7 @@ void Game::ChargeReshuffle() {
 std::optional<std::int32_t> Game::ScrambleUnlessLost() {
     if (state_.reshufflesLeft < 0) {
         Tell(kStuckAndLostMessage);
-        window_.stopTimer(Timer::Timer2);
+        window_.stopGameTimer(Timer::Timer2);
         return std::nullopt;
     }
     ScrambleTiles();
@@ -77,7 +77,7 @@ std::optional<std::int32_t> Game::ScrambleUnlessLost() {
 void Game::Reshuffle() {
     const std::optional<std::int32_t> ends = ScrambleUnlessLost();
     if (ends && Stuck(*ends)) {
-        window_.startTimer(Timer::Timer2);
+        window_.startGameTimer(Timer::Timer2);
     }
 }
 
@@ -103,13 +103,13 @@ void Game::Timer1_Timer() {
         Reshuffle();
         ChargeReshuffle();
     }
-    window_.stopTimer(Timer::Timer1);
+    window_.stopGameTimer(Timer::Timer1);
 }
 
 void Game::Timer2_Timer() {
     const std::optional<std::int32_t> ends = ScrambleUnlessLost();
     if (ends && (!Stuck(*ends) || state_.tilesLeft == 0)) {
-        window_.stopTimer(Timer::Timer2);
+        window_.stopGameTimer(Timer::Timer2);
     }
 }
 

@@ -145,14 +145,15 @@ void Game::PauseWhileLineShown() {
         stepsCounted_ + std::min<std::int64_t>(kPauseTicks + 1, kLastTick + 1 - start);
     while (state_.ticks >= start && state_.ticks - start <= kPauseTicks) {
         // Armed again only if it woke early, or was stopped meanwhile.
-        if (!window_.isTimerRunning(Timer::Timer3)) {
+        if (!window_.isGameTimerRunning(Timer::Timer3)) {
             const auto untilEnd = loadedAt_ + endStep * kTickStep - clock_.sinceStart();
-            window_.startTimerOnce(Timer::Timer3, std::max(untilEnd, std::chrono::milliseconds{0}));
+            window_.startGameTimerOnce(Timer::Timer3,
+                                       std::max(untilEnd, std::chrono::milliseconds{0}));
         }
         window_.processEvents();
         CountTicks();
     }
-    window_.stopTimer(Timer::Timer3);
+    window_.stopGameTimer(Timer::Timer3);
 }
 
 void Game::RemovePair(Cell first, Cell second) {
@@ -191,7 +192,7 @@ void Game::EndClick(bool removed) {
     }
     state_.tileSelected = !state_.tileSelected;
     window_.setWindowCaption(TilesLeftWindowCaption(state_.tilesLeft));
-    window_.startTimer(Timer::Timer1);
+    window_.startGameTimer(Timer::Timer1);
     // Only the click that took the last pair ends the board; a click on the blank template
     // view of an empty board must not report the board again.
     if (removed && state_.tilesLeft == 0) {
@@ -200,10 +201,10 @@ void Game::EndClick(bool removed) {
 }
 
 void Game::EndBoard() {
-    const bool inTime = window_.isTimerRunning(Timer::Timer4);
+    const bool inTime = window_.isGameTimerRunning(Timer::Timer4);
     if (inTime) {
         ++state_.level;
-        window_.stopTimer(Timer::Timer4);
+        window_.stopGameTimer(Timer::Timer4);
         ResetCountdownBar();
     }
     state_.levelEnd = clock_.timeOfDay();
@@ -211,7 +212,7 @@ void Game::EndBoard() {
     const std::string timeUsed = FormatClockTime(state_.levelTime);
     if (inTime) {
         Tell(LevelPassedMessage(timeUsed, state_.level));
-        window_.startTimer(Timer::Timer5);
+        window_.startGameTimer(Timer::Timer5);
     } else {
         Tell(LevelNotPassedMessage(timeUsed));
         state_.reshufflesLeft = kReshufflesPerGame;

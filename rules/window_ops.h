@@ -135,11 +135,11 @@ class WindowOps {
     virtual bool isMenuChecked(MenuItem item) const = 0;
 
     // Starting a timer begins a full interval.
-    virtual void startTimer(Timer timer) = 0;
-    virtual void stopTimer(Timer timer) = 0;
-    virtual bool isTimerRunning(Timer timer) const = 0;
+    virtual void startGameTimer(Timer timer) = 0;
+    virtual void stopGameTimer(Timer timer) = 0;
+    virtual bool isGameTimerRunning(Timer timer) const = 0;
     // One tick of `timer` after `delay`, then it stops by itself.
-    virtual void startTimerOnce(Timer timer, std::chrono::milliseconds delay) = 0;
+    virtual void startGameTimerOnce(Timer timer, std::chrono::milliseconds delay) = 0;
 
     // A modal message box with one OK button; returns when the player has closed it.
     virtual void showMessage(const std::string& text, const std::string& title) = 0;

@@ -313,25 +313,25 @@ QTimer* Form1::startableTimer(Timer timer) {
     return timers_[static_cast<std::size_t>(timer)];
 }
 
-void Form1::startTimer(Timer timer) {
+void Form1::startGameTimer(Timer timer) {
     if (QTimer* qtimer = startableTimer(timer)) {
         qtimer->setSingleShot(false);
         qtimer->start(TimerIntervalMs(timer));
     }
 }
 
-void Form1::startTimerOnce(Timer timer, std::chrono::milliseconds delay) {
+void Form1::startGameTimerOnce(Timer timer, std::chrono::milliseconds delay) {
     if (QTimer* qtimer = startableTimer(timer)) {
         qtimer->setSingleShot(true);
         qtimer->start(delay);
     }
 }
 
-void Form1::stopTimer(Timer timer) {
+void Form1::stopGameTimer(Timer timer) {
     timers_[static_cast<std::size_t>(timer)]->stop();
 }
 
-bool Form1::isTimerRunning(Timer timer) const {
+bool Form1::isGameTimerRunning(Timer timer) const {
     return timers_[static_cast<std::size_t>(timer)]->isActive();
 }
 

@@ -77,10 +77,10 @@ class Form1 final : public QMainWindow, public WindowOps {
     void setMenuEnabled(MenuItem item, bool enabled) override;
     void setMenuChecked(MenuItem item, bool checked) override;
     bool isMenuChecked(MenuItem item) const override;
-    void startTimer(Timer timer) override;
-    void stopTimer(Timer timer) override;
-    bool isTimerRunning(Timer timer) const override;
-    void startTimerOnce(Timer timer, std::chrono::milliseconds delay) override;
+    void startGameTimer(Timer timer) override;
+    void stopGameTimer(Timer timer) override;
+    bool isGameTimerRunning(Timer timer) const override;
+    void startGameTimerOnce(Timer timer, std::chrono::milliseconds delay) override;
     void showMessage(const std::string& text, const std::string& title) override;
     void processEvents() override;
     void ShowPathLines(const PathToDraw& path) override;

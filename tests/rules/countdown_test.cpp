@@ -32,10 +32,10 @@ TEST(Countdown, RunsOutOnTheTickThatTakesTheBarPastItsLimit) {
         test.game.hard1_Click();
         Tick(test, c.lastTickInTime);
         EXPECT_LE(test.game.countdown().barWidth, 4520);
-        EXPECT_TRUE(test.window.isTimerRunning(Timer::Timer4));
+        EXPECT_TRUE(test.window.isGameTimerRunning(Timer::Timer4));
         EXPECT_TRUE(test.window.messages().empty());
         Tick(test, 1);
-        EXPECT_FALSE(test.window.isTimerRunning(Timer::Timer4));
+        EXPECT_FALSE(test.window.isGameTimerRunning(Timer::Timer4));
         EXPECT_EQ(test.window.messages(), std::vector<Message>{kTimeUp});
         EXPECT_EQ(test.game.countdown().barWidth, kBarStartWidth);
         EXPECT_EQ(test.game.countdown().barLeft, kBarStartLeft);
@@ -61,15 +61,15 @@ TEST(Countdown, ANewSpeedAppliesFromTheNextTickWithoutResettingTheBar) {
     test.game.dif1_Click();
     EXPECT_EQ(test.game.countdown().barWidth, 2010);
     Tick(test, 167);
-    EXPECT_TRUE(test.window.isTimerRunning(Timer::Timer4));
+    EXPECT_TRUE(test.window.isGameTimerRunning(Timer::Timer4));
     EXPECT_EQ(test.game.countdown().barWidth, 4515);
     Tick(test, 1);
-    EXPECT_FALSE(test.window.isTimerRunning(Timer::Timer4));
+    EXPECT_FALSE(test.window.isGameTimerRunning(Timer::Timer4));
 }
 
 TEST(Countdown, RunsOnlyWhileTheLevelDoes) {
     TestGame test;
-    EXPECT_FALSE(test.window.isTimerRunning(Timer::Timer4));
+    EXPECT_FALSE(test.window.isGameTimerRunning(Timer::Timer4));
     test.game.hard1_Click();
     test.window.runFor(999);
     EXPECT_EQ(test.game.countdown().barWidth, kBarStartWidth) << "the first tick comes a second in";

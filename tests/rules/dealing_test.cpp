@@ -112,7 +112,7 @@ TEST(Deal, StartsTheBoardWithItsCaptionsCountdownAndTime) {
     test.game.hard1_Click();
     EXPECT_TRUE(test.window.isMenuEnabled(MenuItem::hint));
     EXPECT_TRUE(test.window.isMenuEnabled(MenuItem::hint11));
-    EXPECT_TRUE(test.window.isTimerRunning(Timer::Timer4));
+    EXPECT_TRUE(test.window.isGameTimerRunning(Timer::Timer4));
     EXPECT_EQ(test.window.caption(Control::Label3), "目前总分:0");
     EXPECT_EQ(test.window.caption(Control::Label2), "5次提示,F1键");
     EXPECT_EQ(test.window.caption(Control::Label4), "2次重排,F2键");
@@ -135,9 +135,9 @@ TEST(Deal, RestartsTheCountdownFromTheResetBarEvenAfterTheTimeRanOut) {
     EXPECT_EQ(test.window.width(View::Of(Control::Image10)), kBarStartWidth);
 
     test.window.runFor(460'000);
-    EXPECT_FALSE(test.window.isTimerRunning(Timer::Timer4));
+    EXPECT_FALSE(test.window.isGameTimerRunning(Timer::Timer4));
     test.game.hard3_Click();
-    EXPECT_TRUE(test.window.isTimerRunning(Timer::Timer4));
+    EXPECT_TRUE(test.window.isGameTimerRunning(Timer::Timer4));
     test.window.runFor(1'000);
     EXPECT_EQ(test.game.countdown().barWidth, 20);
     EXPECT_EQ(test.game.countdown().barLeft, 4650);
@@ -211,11 +211,11 @@ TEST(NextLevelTimer, DealsTheLevelReachedAndStops) {
         SCOPED_TRACE(level);
         TestGame test;
         test.state().level = level;
-        test.window.startTimer(Timer::Timer5);
+        test.window.startGameTimer(Timer::Timer5);
         test.window.runFor(500);
         EXPECT_TRUE(test.state().*modes[static_cast<std::size_t>(level - 2)]);
         EXPECT_EQ(test.state().tilesLeft, kTileCount);
-        EXPECT_FALSE(test.window.isTimerRunning(Timer::Timer5));
+        EXPECT_FALSE(test.window.isGameTimerRunning(Timer::Timer5));
         EXPECT_TRUE(test.window.messages().empty());
     }
 }
@@ -226,11 +226,11 @@ TEST(NextLevelTimer, AfterTheSeventhLevelCongratulatesOnceAndDealsNothing) {
     test.state().level = 8;
     // The box stays open for two seconds while the timers run: Timer5 must not tick into it.
     test.window.keepMessagesOpenFor(2'000);
-    test.window.startTimer(Timer::Timer5);
+    test.window.startGameTimer(Timer::Timer5);
     test.window.runFor(500);
     EXPECT_EQ(test.window.messages(), (std::vector<Message>{{"恭喜,您打完了所有关!", kTitle}}));
     EXPECT_EQ(test.state().tilesLeft, 0);
-    EXPECT_FALSE(test.window.isTimerRunning(Timer::Timer5));
+    EXPECT_FALSE(test.window.isGameTimerRunning(Timer::Timer5));
     test.window.runFor(5'000);
     EXPECT_EQ(test.window.messages().size(), 1U);
 }
@@ -240,7 +240,7 @@ TEST(NextLevelTimer, AfterANewGameOnlyStops) {
     test.game.hard1_Click();
     const Board board = test.state().board;
     test.window.clearRecords();
-    test.window.startTimer(Timer::Timer5);
+    test.window.startGameTimer(Timer::Timer5);
     test.window.fire(Timer::Timer5);
     EXPECT_EQ(test.state().board, board);
     EXPECT_EQ(test.window.calls(),

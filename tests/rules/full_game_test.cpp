@@ -67,8 +67,8 @@ TEST_P(CompleteGame, ClearsAllSevenLevelsInTime) {
     EXPECT_EQ(std::count(messages.begin(), messages.end(), "恭喜,您打完了所有关!"), 1);
     EXPECT_EQ(test.state().level, 8);
     EXPECT_EQ(test.state().tilesLeft, 0);
-    EXPECT_FALSE(test.window.isTimerRunning(Timer::Timer4));
-    EXPECT_FALSE(test.window.isTimerRunning(Timer::Timer5));
+    EXPECT_FALSE(test.window.isGameTimerRunning(Timer::Timer4));
+    EXPECT_FALSE(test.window.isGameTimerRunning(Timer::Timer5));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDifficulty, CompleteGame,

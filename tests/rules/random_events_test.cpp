@@ -103,7 +103,7 @@ class RandomEvents {
                 break;
             default:
                 test_.setBoard(FullBoardWithoutPairs());
-                test_.window.startTimer(Timer::Timer1);
+                test_.window.startGameTimer(Timer::Timer1);
                 break;
         }
     }
@@ -124,7 +124,7 @@ class RandomEvents {
             }
             default:
                 return [this] {
-                    test_.window.startTimer(Timer::Timer2);
+                    test_.window.startGameTimer(Timer::Timer2);
                     test_.window.fire(Timer::Timer2);
                 };
         }

@@ -106,10 +106,10 @@ TEST(StuckBoardCheck, CountsThePairsAndLeavesTheFacesOutsideRevealMode) {
     TestGame test;
     test.setBoard(
         BoardWith({{{1, 1}, 1}, {{1, 2}, 1}, {{4, 4}, 2}, {{6, 6}, 2}, {{8, 1}, 3}, {{8, 18}, 3}}));
-    test.window.startTimer(Timer::Timer1);
+    test.window.startGameTimer(Timer::Timer1);
     test.window.fire(Timer::Timer1);
     EXPECT_EQ(test.window.caption(Control::Label1), "还有3个连通!");
-    EXPECT_FALSE(test.window.isTimerRunning(Timer::Timer1));
+    EXPECT_FALSE(test.window.isGameTimerRunning(Timer::Timer1));
     for (ViewIndex n = 1; n <= kTileCount; ++n) {
         EXPECT_FALSE(test.window.face(n).highlighted);
     }
@@ -134,14 +134,14 @@ TEST_P(StuckBoard, IsReshuffledAutomaticallyWhileTheCounterIsNotBelowZero) {
     test.game.hard1_Click();
     test.setBoard(FullBoardWithoutPairs());
     test.state().reshufflesLeft = c.reshufflesBefore;
-    test.window.startTimer(Timer::Timer1);
+    test.window.startGameTimer(Timer::Timer1);
     test.window.fire(Timer::Timer1);
     EXPECT_EQ(test.state().board != FullBoardWithoutPairs(), c.scrambled);
     EXPECT_EQ(test.state().reshufflesLeft, c.reshufflesAfter);
     EXPECT_EQ(test.window.caption(Control::Label4),
               std::to_string(c.reshufflesAfter) + "次重排,F2键");
     EXPECT_EQ(test.window.messages(), c.messages);
-    EXPECT_FALSE(test.window.isTimerRunning(Timer::Timer1));
+    EXPECT_FALSE(test.window.isGameTimerRunning(Timer::Timer1));
     EXPECT_TRUE(InvariantsHold(test));
 }
 
@@ -163,7 +163,7 @@ TEST(StuckBoardCheck, NeverReshufflesAClearedBoard) {
     test.window.runFor(100);
     EXPECT_EQ(test.window.caption(Control::Label1), "还有0个连通!");
     EXPECT_EQ(test.state().reshufflesLeft, 2);
-    EXPECT_FALSE(test.window.isTimerRunning(Timer::Timer2));
+    EXPECT_FALSE(test.window.isGameTimerRunning(Timer::Timer2));
 }
 
 TEST(RepeatReshuffle, RunsFreeOfChargeUntilAPairIsJoinable) {
@@ -175,18 +175,18 @@ TEST(RepeatReshuffle, RunsFreeOfChargeUntilAPairIsJoinable) {
     test.state().reshufflesLeft = 1;
     test.random.alwaysDraw(kHole);
     test.game.hint11_Click();
-    EXPECT_TRUE(test.window.isTimerRunning(Timer::Timer2));
+    EXPECT_TRUE(test.window.isGameTimerRunning(Timer::Timer2));
     EXPECT_EQ(test.state().reshufflesLeft, 0);
 
     test.window.runFor(200);
     EXPECT_EQ(test.state().board, stuck);
-    EXPECT_TRUE(test.window.isTimerRunning(Timer::Timer2));
+    EXPECT_TRUE(test.window.isGameTimerRunning(Timer::Timer2));
     EXPECT_EQ(test.window.caption(Control::Label1), "还有0个连通!");
 
     test.random.alwaysDraw(std::nullopt);
     test.window.runFor(50);
     EXPECT_NE(test.state().board, stuck);
-    EXPECT_FALSE(test.window.isTimerRunning(Timer::Timer2));
+    EXPECT_FALSE(test.window.isGameTimerRunning(Timer::Timer2));
     EXPECT_EQ(test.state().reshufflesLeft, 0);
     EXPECT_TRUE(InvariantsHold(test));
 }
@@ -196,10 +196,10 @@ TEST(RepeatReshuffle, EndsWithItsMessageOnceTheCounterIsBelowZero) {
     test.game.hard1_Click();
     test.setBoard(StuckBoardWithHoles());
     test.state().reshufflesLeft = -1;
-    test.window.startTimer(Timer::Timer2);
+    test.window.startGameTimer(Timer::Timer2);
     test.window.runFor(500);
     EXPECT_EQ(test.window.messages(), std::vector<Message>{kLost});
-    EXPECT_FALSE(test.window.isTimerRunning(Timer::Timer2));
+    EXPECT_FALSE(test.window.isGameTimerRunning(Timer::Timer2));
     EXPECT_EQ(test.state().board, StuckBoardWithHoles());
 }
 
@@ -213,10 +213,10 @@ TEST(TimerTicks, NeverRunIntoTheirOwnUnfinishedHandler) {
         test.setBoard(StuckBoardWithHoles());
         test.state().reshufflesLeft = -1;
         test.window.keepMessagesOpenFor(1'000);
-        test.window.startTimer(timer);
+        test.window.startGameTimer(timer);
         test.window.fire(timer);
         EXPECT_EQ(test.window.messages(), std::vector<Message>{kLost});
-        EXPECT_FALSE(test.window.isTimerRunning(timer));
+        EXPECT_FALSE(test.window.isGameTimerRunning(timer));
     }
 }
 
@@ -232,14 +232,14 @@ TEST(RevealMode, AfterTheSixthClickOnThePairCountMarksExactlyTheJoinableTiles) {
     for (int click = 1; click <= 5; ++click) {
         test.game.Label1_Click();
     }
-    test.window.startTimer(Timer::Timer1);
+    test.window.startGameTimer(Timer::Timer1);
     test.window.fire(Timer::Timer1);
     EXPECT_FALSE(test.window.face(1).highlighted) << "five clicks are not enough";
     EXPECT_TRUE(test.window.face(hinted).highlighted);
 
     test.game.Label1_Click();
     EXPECT_EQ(test.state().revealClicks, 6);
-    test.window.startTimer(Timer::Timer1);
+    test.window.startGameTimer(Timer::Timer1);
     test.window.fire(Timer::Timer1);
     for (ViewIndex n = 1; n <= kTileCount; ++n) {
         EXPECT_EQ(test.window.face(n).highlighted, n == 1 || n == 2) << "view " << n;

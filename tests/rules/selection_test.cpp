@@ -62,7 +62,7 @@ TEST_P(TwoClicks, SelectRemoveOrMoveTheSelection) {
     EXPECT_EQ(test.state().selectedIndex, CellToIndex(c.first));
     EXPECT_EQ(test.window.face(CellToIndex(c.first)), Face::Highlighted(firstKind));
     EXPECT_EQ(test.window.windowCaption(), "Tessarin     还剩余144张牌!");
-    EXPECT_TRUE(test.window.isTimerRunning(Timer::Timer1));
+    EXPECT_TRUE(test.window.isGameTimerRunning(Timer::Timer1));
 
     test.window.clearRecords();
     test.click(c.second);
@@ -282,9 +282,9 @@ TEST_P(LastPair, EndsTheBoardInTimeOrTooLate) {
     EXPECT_EQ(test.window.messages(), (std::vector<Message>{{c.message, kTitle}}));
     EXPECT_EQ(test.state().level, c.levelAfter);
     EXPECT_EQ(test.window.windowCaption(), "Tessarin     还剩余0张牌!");
-    EXPECT_FALSE(test.window.isTimerRunning(Timer::Timer4));
+    EXPECT_FALSE(test.window.isGameTimerRunning(Timer::Timer4));
     EXPECT_EQ(test.game.countdown().barWidth, kBarStartWidth);
-    EXPECT_EQ(test.window.isTimerRunning(Timer::Timer5), c.inTime);
+    EXPECT_EQ(test.window.isGameTimerRunning(Timer::Timer5), c.inTime);
     EXPECT_EQ(test.state().reshufflesLeft, c.inTime ? 0 : 2);
     EXPECT_LT(PositionOf(test.window, "startTimer Timer1"),
               PositionOf(test.window, "showMessage " + c.message))
@@ -320,8 +320,8 @@ TEST(LastPair, LeadsToTheNextLevelHalfASecondAfterTheMessage) {
     test.window.runFor(1);
     EXPECT_EQ(test.state().tilesLeft, 144);
     EXPECT_TRUE(test.state().slideUp);
-    EXPECT_FALSE(test.window.isTimerRunning(Timer::Timer5));
-    EXPECT_TRUE(test.window.isTimerRunning(Timer::Timer4));
+    EXPECT_FALSE(test.window.isGameTimerRunning(Timer::Timer5));
+    EXPECT_TRUE(test.window.isGameTimerRunning(Timer::Timer4));
     EXPECT_TRUE(InvariantsHold(test));
 }
 
@@ -399,7 +399,7 @@ TEST(Pause, LastsUntilTheThirdCounterStepWhateverThePhaseOfTheClock) {
                                     return call.starts_with("startTimerOnce Timer3");
                                 }),
                   1);
-        EXPECT_FALSE(test.window.isTimerRunning(Timer::Timer3));
+        EXPECT_FALSE(test.window.isGameTimerRunning(Timer::Timer3));
         EXPECT_EQ(test.state().tilesLeft, 0);
     }
 }
@@ -445,7 +445,7 @@ TEST(Pause, EndsAsSoonAsAnotherTimersMessageBoxIsClosed) {
               PositionOf(test.window, "HidePathLines"));
     EXPECT_EQ(test.window.now(), kTimeUpAt + 1'000);
     EXPECT_EQ(test.state().tilesLeft, 2);
-    EXPECT_FALSE(test.window.isTimerRunning(Timer::Timer3));
+    EXPECT_FALSE(test.window.isGameTimerRunning(Timer::Timer3));
 }
 
 TEST(Pause, TileClicksDuringItAreIgnored) {
@@ -509,7 +509,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(AbandonCase{"ReshuffleCommand", [](TestGame& t) { t.game.hint11_Click(); }},
                       AbandonCase{"RepeatReshuffle",
                                   [](TestGame& t) {
-                                      t.window.startTimer(Timer::Timer2);
+                                      t.window.startGameTimer(Timer::Timer2);
                                       t.window.fire(Timer::Timer2);
                                   }},
                       AbandonCase{"NewGame",

@@ -180,12 +180,13 @@ class SoakGame {
     bool timeToDawdle() const {
         const GameState& state = test_.state();
         return !dawdled_ && state.level == slowLevel_ && state.tilesLeft > 0 &&
-               state.tilesLeft <= dawdleAtTilesLeft_ && test_.window.isTimerRunning(Timer::Timer4);
+               state.tilesLeft <= dawdleAtTilesLeft_ &&
+               test_.window.isGameTimerRunning(Timer::Timer4);
     }
 
     bool waitUntilTheTimeRunsOut() {
         dawdled_ = true;
-        while (test_.window.isTimerRunning(Timer::Timer4) && ending_ == Ending::None) {
+        while (test_.window.isGameTimerRunning(Timer::Timer4) && ending_ == Ending::None) {
             if (!waitAndCheck(kLongWaitStepMs)) {
                 return false;
             }

@@ -147,26 +147,26 @@ bool FakeWindow::isMenuChecked(MenuItem item) const {
     return menuChecked_.at(Slot(item));
 }
 
-void FakeWindow::startTimer(Timer timer) {
+void FakeWindow::startGameTimer(Timer timer) {
     timerRunning_.at(Slot(timer)) = true;
     timerOnce_.at(Slot(timer)) = false;
     timerDue_.at(Slot(timer)) = now_ + TimerIntervalMs(timer);
     record("startTimer " + NameOf(timer));
 }
 
-void FakeWindow::startTimerOnce(Timer timer, std::chrono::milliseconds delay) {
+void FakeWindow::startGameTimerOnce(Timer timer, std::chrono::milliseconds delay) {
     timerRunning_.at(Slot(timer)) = true;
     timerOnce_.at(Slot(timer)) = true;
     timerDue_.at(Slot(timer)) = now_ + delay.count();
     record("startTimerOnce " + NameOf(timer) + " " + std::to_string(delay.count()));
 }
 
-void FakeWindow::stopTimer(Timer timer) {
+void FakeWindow::stopGameTimer(Timer timer) {
     timerRunning_.at(Slot(timer)) = false;
     record("stopTimer " + NameOf(timer));
 }
 
-bool FakeWindow::isTimerRunning(Timer timer) const {
+bool FakeWindow::isGameTimerRunning(Timer timer) const {
     return timerRunning_.at(Slot(timer));
 }
 
@@ -262,7 +262,7 @@ void FakeWindow::runFor(Millis duration) {
 }
 
 bool FakeWindow::fire(Timer timer) {
-    if (!isTimerRunning(timer)) {
+    if (!isGameTimerRunning(timer)) {
         return false;
     }
     deliver(timer);

@@ -55,10 +55,10 @@ class FakeWindow final : public WindowOps {
     void setMenuEnabled(MenuItem item, bool enabled) override;
     void setMenuChecked(MenuItem item, bool checked) override;
     bool isMenuChecked(MenuItem item) const override;
-    void startTimer(Timer timer) override;
-    void stopTimer(Timer timer) override;
-    bool isTimerRunning(Timer timer) const override;
-    void startTimerOnce(Timer timer, std::chrono::milliseconds delay) override;
+    void startGameTimer(Timer timer) override;
+    void stopGameTimer(Timer timer) override;
+    bool isGameTimerRunning(Timer timer) const override;
+    void startGameTimerOnce(Timer timer, std::chrono::milliseconds delay) override;
     // Records the message; then, if asked to, keeps the box open for a while with the event
     // loop running, as the platform does under a modal box.
     void showMessage(const std::string& text, const std::string& title) override;

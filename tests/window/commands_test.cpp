@@ -221,7 +221,7 @@ void CommandsTest::closingCallsTheLauncherOnce() {
     QCOMPARE(window.launcher.opened, QStringList{web_address::kPartnerSite});
     // The window's timers have gone with it.
     for (int i = 0; i < kTimerCount; ++i) {
-        QVERIFY(!form.isTimerRunning(static_cast<Timer>(i)));
+        QVERIFY(!form.isGameTimerRunning(static_cast<Timer>(i)));
     }
     form.close();
     QCOMPARE(window.launcher.opened.size(), 1);
@@ -382,7 +382,7 @@ void CommandsTest::timersRunWhileAModalWindowIsOpen() {
     form.menuAction(MenuItem::hard_help).trigger();
     widthWhileOpen = form.width(View::Of(Control::Image10));
     QCOMPARE(widthWhileOpen, 20.0);
-    QVERIFY(form.isTimerRunning(Timer::Timer4));
+    QVERIFY(form.isGameTimerRunning(Timer::Timer4));
 }
 
 void CommandsTest::messageBoxLook() {
