@@ -19,22 +19,22 @@ namespace tessarin {
 
 namespace {
 
-constexpr TwipRect kClientArea{2340, 1935, 5730, 4905};
-constexpr TwipRect kIconPlace{240, 240, 630, 780};
-constexpr TwipRect kTitlePlace{1050, 240, 3885, 480};
-constexpr TwipRect kDescriptionPlace{1080, 960, 3885, 330};
-constexpr TwipRect kDisclaimerPlace{255, 2625, 3630, 825};
-constexpr TwipRect kOkButtonPlace{4125, 2625, 1500, 345};
-constexpr TwipRect kAdvertisingFramePlace{120, 3240, 5535, 1575};
+constexpr TwipsRect kClientArea{2340, 1935, 5730, 4905};
+constexpr TwipsRect kIconPlace{240, 240, 630, 780};
+constexpr TwipsRect kTitlePlace{1050, 240, 3885, 480};
+constexpr TwipsRect kDescriptionPlace{1080, 960, 3885, 330};
+constexpr TwipsRect kDisclaimerPlace{255, 2625, 3630, 825};
+constexpr TwipsRect kOkButtonPlace{4125, 2625, 1500, 345};
+constexpr TwipsRect kAdvertisingFramePlace{120, 3240, 5535, 1575};
 
 // The two address rows: a caption, then the address as a link.
 struct AddressRow {
     const char* captionName;
     const char* caption;
-    TwipRect captionPlace;
+    TwipsRect captionPlace;
     const char* linkName;
     const char* address;
-    TwipRect linkPlace;
+    TwipsRect linkPlace;
 };
 
 constexpr AddressRow kMailRow{"Label2",

@@ -20,9 +20,9 @@ const QString kSoftwareText = QStringLiteral("儿童识字、算术软件免费�
 const QString kProductsText = QStringLiteral("其他产品：拼字游戏、数独练习、记忆翻牌、五子棋");
 const QString kShopText = QStringLiteral("网上小店出售：儿童图书、益智玩具、文具礼品");
 
-constexpr TwipRect kSoftwarePlace{240, 280, 4935, 255};
-constexpr TwipRect kProductsPlace{240, 600, 4935, 375};
-constexpr TwipRect kShopPlace{240, 1080, 4935, 375};
+constexpr TwipsRect kSoftwarePlace{240, 280, 4935, 255};
+constexpr TwipsRect kProductsPlace{240, 600, 4935, 375};
+constexpr TwipsRect kShopPlace{240, 1080, 4935, 375};
 
 // The frame's caption is red; its labels set their own colours.
 QGroupBox* AddFrame(QWidget* window, const char* name, QRect place) {
