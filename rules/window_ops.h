@@ -147,7 +147,8 @@ class WindowOps {
     // Lets the window handle its pending events once (timer ticks, input, repaints).
     virtual void processEvents() = 0;
 
-    // The joining line of a match, drawn with the four line pieces, and its removal.
+    // The joining line of a match, drawn with the four line pieces, and its removal. They keep
+    // the capitalised names under which the rules of a match describe them.
     virtual void ShowPathLines(const PathToDraw& path) = 0;
     virtual void HidePathLines() = 0;
 };
