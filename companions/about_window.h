@@ -12,6 +12,8 @@ namespace tessarin {
 class WebLauncher;
 
 class AboutWindow final : public QDialog {
+    Q_OBJECT
+
   public:
     explicit AboutWindow(WebLauncher& launcher, QWidget* parent = nullptr);
 
