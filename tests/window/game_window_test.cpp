@@ -172,8 +172,12 @@ void GameWindowTest::controlsLieInTheirStackingOrder() {
     const auto topmostAt = [&](const QWidget& widget) {
         return surface->childAt(widget.geometry().center());
     };
-    QCOMPARE(topmostAt(form.controlWidget(Control::Image10)),
-             &form.controlWidget(Control::Image10));
+    // The countdown bar may be a single pixel wide, too thin for childAt on every Qt, so its
+    // place over its frame shows in the order of the siblings, which is the stacking order.
+    const QWidget& frame = form.controlWidget(Control::Image9);
+    const QWidget& bar = form.controlWidget(Control::Image10);
+    QVERIFY(frame.geometry().contains(bar.geometry()));
+    QVERIFY(surface->children().indexOf(&frame) < surface->children().indexOf(&bar));
     // The start picture lies over the tiles it covers; tiles elsewhere take their own clicks.
     QCOMPARE(topmostAt(form.controlWidget(Control::Image11)),
              &form.controlWidget(Control::Image11));
