@@ -1,10 +1,12 @@
 // The program starts with the start-up window; its first closing brings up the game window,
-// and closing the game window ends the program. No files, no command-line options: the
-// arguments go to Qt alone.
+// and closing the game window ends the program. No files; the only options print the help or
+// the version and end the program without opening a display.
 #include <QApplication>
 #include <memory>
 #include <thread>
 
+#include "app/command_line.h"
+#include "app/display_check.h"
 #include "assets/fonts.h"
 #include "companions/about_window.h"
 #include "companions/splash_window.h"
@@ -21,6 +23,13 @@ constexpr qreal kDefaultFontPoints = 9;
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (const auto status = tessarin::HandleCommandLine(argc, argv)) {
+        return *status;
+    }
+    if (!tessarin::HasGraphicalDisplay()) {
+        tessarin::ReportMissingDisplay();
+        return tessarin::kNoDisplayStatus;
+    }
     // fontconfig reads over a hundred configuration files at the first font lookup, which the
     // start-up window makes before it can be shown. Reading them while Qt connects to the
     // display takes that off the way to the first window.
