@@ -1,5 +1,6 @@
 # Installs the built project into an empty prefix, as a packager would, and checks that a
-# desktop finds the game there: the program, its desktop entry and its icon in every size.
+# desktop finds the game there: the program, its desktop entry, its icon in every size, its
+# AppStream metadata and its manual page.
 #
 # cmake -DBUILD_DIR=<build> -DPREFIX=<empty folder> -P check_install.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -32,7 +33,7 @@ foreach(size 16 32 48 64 128 256)
   endif()
 endforeach()
 
-set(entry "${PREFIX}/share/applications/tessarin.desktop")
+set(entry "${PREFIX}/share/applications/org.example.tessarin.desktop")
 if(NOT EXISTS "${entry}")
   message(FATAL_ERROR "no desktop entry at ${entry}")
 endif()
@@ -55,4 +56,11 @@ if(result OR output MATCHES "error")
   message(FATAL_ERROR "desktop-file-validate rejects the entry:\n${output}")
 endif()
 
-message(STATUS "installed: ${program}, ${entry} and the icon in 6 sizes")
+foreach(file metainfo/org.example.tessarin.metainfo.xml man/man6/tessarin.6.gz
+             doc/tessarin/copyright doc/tessarin/changelog.gz)
+  if(NOT EXISTS "${PREFIX}/share/${file}")
+    message(FATAL_ERROR "no ${file} in ${PREFIX}/share")
+  endif()
+endforeach()
+
+message(STATUS "installed: ${program}, ${entry}, the icon in 6 sizes, the metadata and the manual")
