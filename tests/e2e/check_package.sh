@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Checks the Debian package without installing it: its contents and control fields, lintian,
+# the AppStream metadata and the desktop entry; then the program unpacked from it runs its
+# command-line checks and plays a game on a real X server.
+#
+# Usage: check_package.sh PACKAGE.deb
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+package=$1
+readonly kAppId=org.example.tessarin
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+
+dpkg-deb -c "$package" | awk '{ print $NF }' | sed 's|^\./|/|' >"$work/contents"
+expected=(
+  /usr/bin/tessarin
+  "/usr/share/applications/$kAppId.desktop"
+  "/usr/share/metainfo/$kAppId.metainfo.xml"
+  /usr/share/man/man6/tessarin.6.gz
+  /usr/share/doc/tessarin/copyright
+  /usr/share/doc/tessarin/changelog.gz
+)
+for size in 16 32 48 64 128 256; do
+  expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/tessarin.png")
+done
+for file in "${expected[@]}"; do
+  grep -qxF "$file" "$work/contents" || fail "the package lacks $file"
+done
+echo "contents: the ${#expected[@]} expected files are there"
+
+field() { dpkg-deb -f "$package" "$1"; }
+version=$(sed -n 's/^project(Tessarin VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
+[ "$(field Version)" = "$version" ] || fail "the package's version is $(field Version), not $version"
+[ "$(field Section)" = games ] || fail "the package's section is $(field Section), not games"
+depends=$(field Depends)
+for needed in libqt6widgets6 qt6-qpa-plugins fonts-noto-cjk xdg-utils; do
+  grep -qw -- "$needed" <<<"$depends" || fail "the package does not depend on $needed: $depends"
+done
+if grep -Eq -- '-dev\b|gtest|gmock|benchmark|clang|xvfb|xdotool|imagemagick' <<<"$depends"; then
+  fail "the package depends on build or test tools: $depends"
+fi
+echo "control: version $version, section games, depends on $depends"
+
+lintian --fail-on error --info "$package" || fail "lintian finds errors"
+
+dpkg-deb -x "$package" "$work/root"
+appstreamcli validate --no-net "$work/root/usr/share/metainfo/$kAppId.metainfo.xml" ||
+  fail "appstreamcli rejects the metadata"
+desktop-file-validate "$work/root/usr/share/applications/$kAppId.desktop" ||
+  fail "desktop-file-validate rejects the desktop entry"
+
+program="$work/root/usr/bin/tessarin"
+tests/e2e/command_line.sh "$program" "$version"
+site() { sed -n "s/.*$1\[\] = \"\([^\"]*\)\".*/\1/p" companions/web_launcher.h; }
+tests/e2e/start_play_quit.sh "$program" "$(site kNavigationSite)" "$(site kPartnerSite)"
+echo "package: all checks passed"
