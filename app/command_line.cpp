@@ -26,8 +26,8 @@ std::optional<int> HandleCommandLine(int argc, char* argv[]) {
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Tessarin, a puzzle game: join two tiles of one kind by a line with at most two turns "
-        "to remove them.\nStarted without options, it opens the game."));
+        "Tessarin, a puzzle game: join two tiles of one kind by a line with at most two turns.\n"
+        "Started without options, it opens the game."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Displays this help and exits."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},

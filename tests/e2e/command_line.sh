@@ -47,8 +47,9 @@ expect() {
 nl=$'\n'
 one_line="tessarin: [^$nl]+"
 version_line="tessarin ${version//./\\.}"
-expect "--help" 0 "Usage: tessarin \[options\]$nl.*--help.*--version.*" ""
-expect "-h" 0 "Usage: tessarin \[options\]$nl.*" ""
+usage_line="Usage: [^ ]*tessarin \[options\]"
+expect "--help" 0 "$usage_line$nl.*--help.*--version.*" ""
+expect "-h" 0 "$usage_line$nl.*" ""
 expect "--version" 0 "$version_line" ""
 expect "-v" 0 "$version_line" ""
 expect "--no-such-option" 2 "" "$one_line"
