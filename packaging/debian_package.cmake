@@ -7,12 +7,15 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_CONTACT "${TESSARIN_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "two-turn tile-matching puzzle game")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Tessarin is a puzzle game of the two-turn link kind. A board of 144 face-up tiles, \
-36 kinds of four each, lies in 8 rows of 18 columns. Two tiles of one kind go when a path of \
-at most three straight segments through empty cells joins them. Seven levels, sliding tiles, \
-a countdown bar with three difficulties, hints and reshuffles.\n\
-All texts of the game are in simplified Chinese.")
+# Debian shows the lines as they stand, so they are kept short here.
+set(CPACK_PACKAGE_DESCRIPTION [=[
+Tessarin is a puzzle game of the two-turn link kind. A board of 144
+face-up tiles, 36 kinds of four each, lies in 8 rows of 18 columns. Two
+tiles of one kind go when a path of at most three straight segments
+through empty cells joins them. Seven levels, sliding tiles, a countdown
+bar with three difficulties, hints and reshuffles.
+
+All texts of the game are in simplified Chinese.]=])
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

@@ -19,7 +19,7 @@ fail() {
 
 dpkg-deb -c "$package" | awk '{ print $NF }' | sed 's|^\./|/|' >"$work/contents"
 expected=(
-  /usr/bin/tessarin
+  /usr/games/tessarin
   "/usr/share/applications/$kAppId.desktop"
   "/usr/share/metainfo/$kAppId.metainfo.xml"
   /usr/share/man/man6/tessarin.6.gz
@@ -55,7 +55,7 @@ appstreamcli validate --no-net "$work/root/usr/share/metainfo/$kAppId.metainfo.x
 desktop-file-validate "$work/root/usr/share/applications/$kAppId.desktop" ||
   fail "desktop-file-validate rejects the desktop entry"
 
-program="$work/root/usr/bin/tessarin"
+program="$work/root/usr/games/tessarin"
 tests/e2e/command_line.sh "$program" "$version"
 site() { sed -n "s/.*$1\[\] = \"\([^\"]*\)\".*/\1/p" companions/web_launcher.h; }
 tests/e2e/start_play_quit.sh "$program" "$(site kNavigationSite)" "$(site kPartnerSite)"
