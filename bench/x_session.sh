@@ -3,52 +3,17 @@
 # our own with a window manager and no browser, programs started under the map probe, and the
 # game driven as a player meets it.
 
-readonly kScreen=1024x768x24
-readonly kGameTitle='Tessarin 6.0版'
-# The board of 18 x 8 tiles of 40 x 50 pixels starts 41 pixels from the left and 40 below the
-# menu bar; the start picture (205 x 89) lies at (408, 224) below the menu bar.
-readonly kStartPictureMiddle=(510 268)
-
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do
-    kill "$pid" 2>/dev/null || true
-  done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source tests/e2e/x_display.sh
 
 fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
 
-# Runs a check every 0.1 s until it succeeds or the seconds run out.
-wait_for() {
-  local tries=$(($1 * 10))
-  shift
-  until "$@"; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || return 1
-    sleep 0.1
-  done
-}
-
+# The display, and a browser that opens nothing.
 start_display() {
-  exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 "$kScreen" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  pids+=($!)
-  exec 3>&-
-  wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n 1 "$work/display")"
+  start_x_display
   unset QT_QPA_PLATFORM
-
-  openbox --sm-disable >"$work/openbox.log" 2>&1 &
-  pids+=($!)
-  wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-  wait_for 10 wm_running || fail "the window manager did not start"
-
   mkdir "$work/bin"
   printf '#!/bin/sh\nexit 0\n' >"$work/bin/xdg-open"
   chmod +x "$work/bin/xdg-open"
@@ -71,17 +36,6 @@ end_program() {
   kill "$pid"
   gone() { ! kill -0 "$pid" 2>/dev/null; }
   wait_for 10 gone || fail "$name did not end"
-}
-
-# --- the board on a screenshot -------------------------------------------------------------------
-menu_bar_height() {  # the first black row of the window's left margin is the first below it
-  convert "$1" -crop 1x100+3+0 +repage -depth 8 txt:- |
-    awk -F'[,:]' '!found && /#000000/ { print $2; found = 1 }'
-}
-tiles_shown() {  # the number of board cells that are not background
-  convert "$1" -crop "720x400+41+$(($2 + 40))" +repage -scale '18x8!' \
-    -colorspace Gray -depth 8 txt:- |
-    awk -F'[()]' 'NR > 1 && $2 + 0 > 40 { n++ } END { print n + 0 }'
 }
 
 # --- the game as a player meets it -----------------------------------------------------------------

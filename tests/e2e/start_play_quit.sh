@@ -13,9 +13,7 @@ navigation_site=$2
 partner_site=$3
 
 readonly kSkip=77
-readonly kScreen=1024x768x24
 readonly kSplashSize=381x358  # the client area of 375 x 352 and the window's own 3-pixel border
-readonly kGameTitle='Tessarin 6.0版'
 readonly kSplashTimeout=10  # seconds after which the start-up window closes by itself
 
 if ! command -v Xvfb >/dev/null; then
@@ -30,15 +28,8 @@ for tool in openbox xdotool xwininfo xprop import convert; do
 done
 
 work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do
-    kill "$pid" 2>/dev/null || true
-  done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=tests/e2e/x_display.sh
+source "$(dirname "${BASH_SOURCE[0]}")/x_display.sh"
 
 fail() {
   echo "FAIL: $*"
@@ -48,36 +39,13 @@ fail() {
   exit 1
 }
 
-# Runs a check every 0.2 s until it succeeds or the seconds run out.
-wait_for() {
-  local seconds=$1
-  shift
-  local tries=$((seconds * 5))
-  until "$@"; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || return 1
-    sleep 0.2
-  done
-}
-
 # Gives a window the keyboard, through the window manager if it will.
 focus() {
   timeout 5 xdotool windowactivate --sync "$1" 2>/dev/null ||
     timeout 5 xdotool windowfocus --sync "$1"
 }
 
-# --- a display of our own, with a window manager so that maximizing works ------------------
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 "$kScreen" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
-
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for 10 wm_running || fail "the window manager did not start"
+start_x_display
 
 # --- the stand-in browser --------------------------------------------------------------------
 mkdir "$work/bin"
@@ -130,17 +98,6 @@ maximized() { xwininfo -id "$game" | grep -q "Width: $screen_width\$"; }
 wait_for 10 maximized || fail "the game window is not maximized"
 
 # --- a click on the start picture deals the board ----------------------------------------------
-# The board of 18 x 8 tiles of 40 x 50 pixels starts 41 pixels from the left and 40 below the
-# menu bar; the start picture (205 x 89) lies at (408, 224) below the menu bar.
-menu_bar_height() {  # the first black row of the window's left margin is the first below it
-  convert "$1" -crop 1x100+3+0 +repage -depth 8 txt:- |
-    awk -F'[,:]' '!found && /#000000/ { print $2; found = 1 }'
-}
-tiles_shown() {  # the number of board cells that are not background
-  convert "$1" -crop "720x400+41+$(($2 + 40))" +repage -scale '18x8!' \
-    -colorspace Gray -depth 8 txt:- |
-    awk -F'[()]' 'NR > 1 && $2 + 0 > 40 { n++ } END { print n + 0 }'
-}
 sleep 0.5
 import -window "$game" "$work/before.png"
 menu=$(menu_bar_height "$work/before.png")
@@ -148,7 +105,7 @@ menu=$(menu_bar_height "$work/before.png")
 before=$(tiles_shown "$work/before.png" "$menu")
 [ "$before" -lt 144 ] || fail "the board shows $before tiles before the deal"
 
-xdotool mousemove --window "$game" $((408 + 102)) $((menu + 224 + 44)) click 1
+xdotool mousemove --window "$game" "${kStartPictureMiddle[0]}" $((menu + kStartPictureMiddle[1])) click 1
 dealt() {
   import -window "$game" "$work/after.png"
   [ "$(tiles_shown "$work/after.png" "$menu")" -eq 144 ]
