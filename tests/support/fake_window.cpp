@@ -73,13 +73,9 @@ const FakeWindow::Geometry& FakeWindow::geometry(View view) const {
     return controls_.at(Slot(view.control()));
 }
 
-void FakeWindow::record(std::string call) {
-    calls_.push_back(std::move(call));
-}
-
 void FakeWindow::setFace(ViewIndex view, Face face) {
     faces_.at(Slot(view)) = face;
-    record("setFace Image2(" + std::to_string(view) + ") " + Text(face));
+    record([&] { return "setFace Image2(" + std::to_string(view) + ") " + Text(face); });
 }
 
 Face FakeWindow::face(ViewIndex view) const {
@@ -88,7 +84,7 @@ Face FakeWindow::face(ViewIndex view) const {
 
 void FakeWindow::setShown(View view, bool shown) {
     geometry(view).shown = shown;
-    record((shown ? "show " : "hide ") + Text(view));
+    record([&] { return (shown ? "show " : "hide ") + Text(view); });
 }
 
 bool FakeWindow::isShown(View view) const {
@@ -97,27 +93,27 @@ bool FakeWindow::isShown(View view) const {
 
 void FakeWindow::setLeft(View view, Twips value) {
     geometry(view).left = value;
-    record("setLeft " + Text(view) + " " + std::to_string(value));
+    record([&] { return "setLeft " + Text(view) + " " + std::to_string(value); });
 }
 
 void FakeWindow::setTop(View view, Twips value) {
     geometry(view).top = value;
-    record("setTop " + Text(view) + " " + std::to_string(value));
+    record([&] { return "setTop " + Text(view) + " " + std::to_string(value); });
 }
 
 void FakeWindow::setWidth(View view, Twips value) {
     geometry(view).width = value;
-    record("setWidth " + Text(view) + " " + std::to_string(value));
+    record([&] { return "setWidth " + Text(view) + " " + std::to_string(value); });
 }
 
 void FakeWindow::setHeight(View view, Twips value) {
     geometry(view).height = value;
-    record("setHeight " + Text(view) + " " + std::to_string(value));
+    record([&] { return "setHeight " + Text(view) + " " + std::to_string(value); });
 }
 
 void FakeWindow::setCaption(Control label, const std::string& text) {
     captions_.at(Slot(label)) = text;
-    record("setCaption " + NameOf(label) + " " + text);
+    record([&] { return "setCaption " + NameOf(label) + " " + text; });
 }
 
 const std::string& FakeWindow::caption(Control label) const {
@@ -126,12 +122,12 @@ const std::string& FakeWindow::caption(Control label) const {
 
 void FakeWindow::setWindowCaption(const std::string& text) {
     windowCaption_ = text;
-    record("setWindowCaption " + text);
+    record([&] { return "setWindowCaption " + text; });
 }
 
 void FakeWindow::setMenuEnabled(MenuItem item, bool enabled) {
     menuEnabled_.at(Slot(item)) = enabled;
-    record((enabled ? "enable " : "disable ") + NameOf(item));
+    record([&] { return (enabled ? "enable " : "disable ") + NameOf(item); });
 }
 
 bool FakeWindow::isMenuEnabled(MenuItem item) const {
@@ -140,7 +136,7 @@ bool FakeWindow::isMenuEnabled(MenuItem item) const {
 
 void FakeWindow::setMenuChecked(MenuItem item, bool checked) {
     menuChecked_.at(Slot(item)) = checked;
-    record((checked ? "check " : "uncheck ") + NameOf(item));
+    record([&] { return (checked ? "check " : "uncheck ") + NameOf(item); });
 }
 
 bool FakeWindow::isMenuChecked(MenuItem item) const {
@@ -151,19 +147,19 @@ void FakeWindow::startGameTimer(Timer timer) {
     timerRunning_.at(Slot(timer)) = true;
     timerOnce_.at(Slot(timer)) = false;
     timerDue_.at(Slot(timer)) = now_ + TimerIntervalMs(timer);
-    record("startTimer " + NameOf(timer));
+    record([&] { return "startTimer " + NameOf(timer); });
 }
 
 void FakeWindow::startGameTimerOnce(Timer timer, std::chrono::milliseconds delay) {
     timerRunning_.at(Slot(timer)) = true;
     timerOnce_.at(Slot(timer)) = true;
     timerDue_.at(Slot(timer)) = now_ + delay.count();
-    record("startTimerOnce " + NameOf(timer) + " " + std::to_string(delay.count()));
+    record([&] { return "startTimerOnce " + NameOf(timer) + " " + std::to_string(delay.count()); });
 }
 
 void FakeWindow::stopGameTimer(Timer timer) {
     timerRunning_.at(Slot(timer)) = false;
-    record("stopTimer " + NameOf(timer));
+    record([&] { return "stopTimer " + NameOf(timer); });
 }
 
 bool FakeWindow::isGameTimerRunning(Timer timer) const {
@@ -171,7 +167,7 @@ bool FakeWindow::isGameTimerRunning(Timer timer) const {
 }
 
 void FakeWindow::showMessage(const std::string& text, const std::string& title) {
-    record("showMessage " + text);
+    record([&] { return "showMessage " + text; });
     messages_.push_back({text, title});
     if (onMessage) {
         onMessage(messages_.back());
@@ -192,12 +188,12 @@ void FakeWindow::showMessage(const std::string& text, const std::string& title) 
 void FakeWindow::ShowPathLines(const PathToDraw& path) {
     pathLinesShown_ = true;
     pathsShown_.push_back(path);
-    record("ShowPathLines");
+    record([&] { return "ShowPathLines"; });
 }
 
 void FakeWindow::HidePathLines() {
     pathLinesShown_ = false;
-    record("HidePathLines");
+    record([&] { return "HidePathLines"; });
 }
 
 void FakeWindow::clearRecords() {

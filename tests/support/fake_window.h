@@ -91,8 +91,12 @@ class FakeWindow final : public WindowOps {
     const std::string& windowCaption() const { return windowCaption_; }
     bool isMenuEnabled(MenuItem item) const;
     const std::vector<Message>& messages() const { return messages_; }
-    // Every request that changes something, in order, e.g. "startTimer Timer1".
+    // Every request that changes something, in order, e.g. "startTimer Timer1"; empty while
+    // recording is off.
     const std::vector<std::string>& calls() const { return calls_; }
+    // On at creation. A caller that never reads the calls turns it off: describing every
+    // request costs more than the request itself.
+    void setRecording(bool on) { recording_ = on; }
     void clearRecords();
     bool pathLinesShown() const { return pathLinesShown_; }
     const std::vector<PathToDraw>& pathsShown() const { return pathsShown_; }
@@ -108,7 +112,13 @@ class FakeWindow final : public WindowOps {
 
     Geometry& geometry(View view);
     const Geometry& geometry(View view) const;
-    void record(std::string call);
+    // Records the request that `describe` names, only described while recording is on.
+    template <typename Describe>
+    void record(const Describe& describe) {
+        if (recording_) {
+            calls_.emplace_back(describe());
+        }
+    }
     std::optional<Timer> nextDueTimer() const;
     bool step(Millis horizon);
     void deliver(Timer timer);
@@ -132,6 +142,7 @@ class FakeWindow final : public WindowOps {
 
     std::vector<Message> messages_;
     std::vector<std::string> calls_;
+    bool recording_ = true;
     bool pathLinesShown_ = false;
     std::vector<PathToDraw> pathsShown_;
 };
