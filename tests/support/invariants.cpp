@@ -1,11 +1,35 @@
 #include "tests/support/invariants.h"
 
 #include <array>
+#include <optional>
 #include <sstream>
 
 #include "rules/countdown.h"
 
 namespace tessarin {
+
+namespace {
+
+// The descriptions of the faults found. The stream is made at the first fault: nearly every check
+// finds none, and then it costs nothing.
+class Faults {
+  public:
+    // Starts a description; the rest of it follows on the stream returned.
+    template <typename Part>
+    std::ostream& operator<<(const Part& part) {
+        if (!text_) {
+            text_.emplace();
+        }
+        return *text_ << part;
+    }
+
+    std::string str() const { return text_ ? text_->str() : std::string(); }
+
+  private:
+    std::optional<std::ostringstream> text_;
+};
+
+}  // namespace
 
 // In the pause of a match the scan results hold its path and its joining line is shown; before
 // the first deal the full board lies under hidden views.
@@ -14,7 +38,7 @@ std::string InvariantFaults(const TestGame& test, Moment moment) {
     const bool dealt = moment != Moment::BeforeFirstDeal;
     const GameState& state = test.state();
     const FakeWindow& window = test.window;
-    std::ostringstream faults;
+    Faults faults;
     for (std::int32_t row = 0; row < kGridRows; ++row) {
         for (std::int32_t col = 0; col < kGridCols; ++col) {
             if (!IsPlayingCell(row, col) && state.board.at(row, col) != kEmpty) {
