@@ -182,6 +182,21 @@ class TilesByKind {
     std::array<std::int32_t, kKindLists> firstOfKind_{};
 };
 
+// Calls onPair(first, second) for each joinable pair once, first tiles in reading order and,
+// for each, its later partners in reading order, until onPair returns false.
+template <typename OnPair>
+void ForEachPair(const Board& board, const TilesByKind& tiles, OnPair onPair) {
+    for (std::int32_t i = 0; i < tiles.count(); ++i) {
+        for (std::int32_t j = tiles[i].nextOfKind; j != TilesByKind::kNone;
+             j = tiles[j].nextOfKind) {
+            if (tiles[i].kind == tiles[j].kind && Joinable(board, tiles[i].sight, tiles[j].sight) &&
+                !onPair(tiles[i].sight.cell, tiles[j].sight.cell)) {
+                return;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void ScanPaths(GameState& state, std::int32_t row1, std::int32_t col1, std::int32_t row2,
@@ -219,15 +234,10 @@ std::int32_t CountJoinableEnds(const Board& board,
     if (!onJoinable) {
         // A path joins two cells whichever is taken first, so each pair is tested once and
         // counted for both of its ends.
-        for (std::int32_t i = 0; i < tiles.count(); ++i) {
-            for (std::int32_t j = tiles[i].nextOfKind; j != TilesByKind::kNone;
-                 j = tiles[j].nextOfKind) {
-                if (tiles[i].kind == tiles[j].kind &&
-                    Joinable(board, tiles[i].sight, tiles[j].sight)) {
-                    ends += 2;
-                }
-            }
-        }
+        ForEachPair(board, tiles, [&](Cell, Cell) {
+            ends += 2;
+            return true;
+        });
         return ends;
     }
     // The caller sees the ordered pairs in the order of the reading loops: for each tile its
@@ -245,19 +255,22 @@ std::int32_t CountJoinableEnds(const Board& board,
     return ends;
 }
 
+void ForEachJoinablePair(const Board& board, const std::function<void(Cell, Cell)>& onPair) {
+    ForEachPair(board, TilesByKind(board), [&](Cell first, Cell second) {
+        onPair(first, second);
+        return true;
+    });
+}
+
 std::optional<std::pair<Cell, Cell>> FirstJoinablePair(const Board& board) {
-    const TilesByKind tiles(board);
     // Partners earlier in reading order need no test: each was tested against this tile when it
     // was the first tile, and found no path, or the search would have ended there.
-    for (std::int32_t i = 0; i < tiles.count(); ++i) {
-        for (std::int32_t j = tiles[i].nextOfKind; j != TilesByKind::kNone;
-             j = tiles[j].nextOfKind) {
-            if (tiles[i].kind == tiles[j].kind && Joinable(board, tiles[i].sight, tiles[j].sight)) {
-                return std::pair{tiles[i].sight.cell, tiles[j].sight.cell};
-            }
-        }
-    }
-    return std::nullopt;
+    std::optional<std::pair<Cell, Cell>> first;
+    ForEachPair(board, TilesByKind(board), [&](Cell a, Cell b) {
+        first = std::pair{a, b};
+        return false;
+    });
+    return first;
 }
 
 }  // namespace tessarin

@@ -31,6 +31,10 @@ bool FindPath(GameState& state, std::int32_t row1, std::int32_t col1, std::int32
 std::int32_t CountJoinableEnds(const Board& board,
                                const std::function<void(Cell, Cell)>& onJoinable = {});
 
+// Calls onPair(first, second) for every joinable pair once: first tiles in reading order and,
+// for each, its later partners in reading order.
+void ForEachJoinablePair(const Board& board, const std::function<void(Cell, Cell)>& onPair);
+
 // The first joinable pair in reading order: the first tile that has a joinable partner, and its
 // first joinable partner.
 std::optional<std::pair<Cell, Cell>> FirstJoinablePair(const Board& board);

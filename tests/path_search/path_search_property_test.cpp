@@ -153,6 +153,12 @@ TEST(PathSearchAgainstReference, PairCountAndHintPairAreTheSame) {
             EXPECT_EQ(counted, expected);
             EXPECT_EQ(CountJoinableEnds(b.board), expected);
             EXPECT_EQ(gamePairs, expectedPairs);
+            PairList eachOnce;
+            ForEachJoinablePair(b.board, [&](Cell a, Cell c) { eachOnce.emplace_back(a, c); });
+            std::erase_if(expectedPairs, [](const auto& pair) {
+                return CellToIndex(pair.first) > CellToIndex(pair.second);
+            });
+            EXPECT_EQ(eachOnce, expectedPairs);
             EXPECT_EQ(FirstJoinablePair(b.board), reference::FirstJoinablePair(b.board));
         }
     }

@@ -24,11 +24,7 @@ void TestGame::setBoard(const Board& board) {
 
 std::vector<std::pair<Cell, Cell>> JoinablePairs(const Board& board) {
     std::vector<std::pair<Cell, Cell>> pairs;
-    CountJoinableEnds(board, [&](Cell a, Cell b) {
-        if (CellToIndex(a) < CellToIndex(b)) {
-            pairs.emplace_back(a, b);
-        }
-    });
+    ForEachJoinablePair(board, [&](Cell a, Cell b) { pairs.emplace_back(a, b); });
     return pairs;
 }
 
