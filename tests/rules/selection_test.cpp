@@ -101,6 +101,20 @@ INSTANTIATE_TEST_SUITE_P(Table, TwoClicks,
                              return info.param.name;
                          });
 
+// The fuzzer turns the window's records off; every request must still take effect.
+TEST(TileClick, APairIsTakenAsWellWithTheWindowsRecordsOff) {
+    TestGame test;
+    StartOn(test, BoardWith({{{1, 1}, 3}, {{1, 2}, 3}, {{4, 4}, 5}, {{4, 6}, 5}}));
+    test.window.setRecording(false);
+    test.click({1, 1});
+    test.click({1, 2});
+    EXPECT_TRUE(test.window.calls().empty());
+    EXPECT_FALSE(test.window.isShown(View::Tile(CellToIndex({1, 1}))));
+    EXPECT_FALSE(test.window.isShown(View::Tile(CellToIndex({1, 2}))));
+    EXPECT_EQ(test.window.windowCaption(), TilesLeftWindowCaption(2));
+    EXPECT_TRUE(InvariantsHold(test));
+}
+
 TEST(TileClick, OnAHiddenViewChangesNothing) {
     TestGame test;
     StartOn(test, BoardWith({{{1, 1}, 3}, {{1, 5}, 3}}));
