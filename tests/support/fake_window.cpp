@@ -62,33 +62,14 @@ FakeWindow::FakeWindow() {
     menuChecked_[Slot(MenuItem::dif2)] = true;
 }
 
-FakeWindow::Geometry& FakeWindow::geometry(View view) {
-    return const_cast<Geometry&>(std::as_const(*this).geometry(view));
-}
-
-const FakeWindow::Geometry& FakeWindow::geometry(View view) const {
-    if (view.isTile()) {
-        return tiles_.at(Slot(view.tile()));
-    }
-    return controls_.at(Slot(view.control()));
-}
-
 void FakeWindow::setFace(ViewIndex view, Face face) {
     faces_.at(Slot(view)) = face;
     record([&] { return "setFace Image2(" + std::to_string(view) + ") " + Text(face); });
 }
 
-Face FakeWindow::face(ViewIndex view) const {
-    return faces_.at(Slot(view));
-}
-
 void FakeWindow::setShown(View view, bool shown) {
     geometry(view).shown = shown;
     record([&] { return (shown ? "show " : "hide ") + Text(view); });
-}
-
-bool FakeWindow::isShown(View view) const {
-    return geometry(view).shown;
 }
 
 void FakeWindow::setLeft(View view, Twips value) {

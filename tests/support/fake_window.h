@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rules/window_ops.h"
@@ -39,9 +40,9 @@ class FakeWindow final : public WindowOps {
 
     // --- WindowOps ---
     void setFace(ViewIndex view, Face face) override;
-    Face face(ViewIndex view) const override;
+    Face face(ViewIndex view) const override { return faces_.at(static_cast<std::size_t>(view)); }
     void setShown(View view, bool shown) override;
-    bool isShown(View view) const override;
+    bool isShown(View view) const override { return geometry(view).shown; }
     Twips left(View view) const override { return geometry(view).left; }
     Twips top(View view) const override { return geometry(view).top; }
     Twips width(View view) const override { return geometry(view).width; }
@@ -110,8 +111,14 @@ class FakeWindow final : public WindowOps {
         bool shown = false;
     };
 
-    Geometry& geometry(View view);
-    const Geometry& geometry(View view) const;
+    // Inline, as the invariant checks ask for every view after every event.
+    const Geometry& geometry(View view) const {
+        return view.isTile() ? tiles_.at(static_cast<std::size_t>(view.tile()))
+                             : controls_.at(static_cast<std::size_t>(view.control()));
+    }
+    Geometry& geometry(View view) {
+        return const_cast<Geometry&>(std::as_const(*this).geometry(view));
+    }
     // Records the request that `describe` names, only described while recording is on.
     template <typename Describe>
     void record(const Describe& describe) {

@@ -39,32 +39,36 @@ std::string InvariantFaults(const TestGame& test, Moment moment) {
     const GameState& state = test.state();
     const FakeWindow& window = test.window;
     Faults faults;
+    // One pass over the grid: it runs after every event of the fuzzer, so it reads each cell once
+    // and finds a playing cell's view by its place rather than by division.
+    std::array<int, kKindCount + 1> perKind{};
     for (std::int32_t row = 0; row < kGridRows; ++row) {
         for (std::int32_t col = 0; col < kGridCols; ++col) {
-            if (!IsPlayingCell(row, col) && state.board.at(row, col) != kEmpty) {
-                faults << "ring cell (" << row << "," << col << ") holds a tile; ";
+            const Kind kind = state.board.at(row, col);
+            if (!IsPlayingCell(row, col)) {
+                if (kind != kEmpty) {
+                    faults << "ring cell (" << row << "," << col << ") holds a tile; ";
+                }
+                continue;
+            }
+            const ViewIndex n = CellToIndex(row, col);
+            if (kind < kEmpty || kind > kKindCount) {
+                faults << "cell of view " << n << " holds kind " << kind << "; ";
+                continue;
+            }
+            ++perKind[static_cast<std::size_t>(kind)];
+            const bool shown = window.isShown(View::Tile(n));
+            if (shown != (dealt && kind != kEmpty)) {
+                faults << "view " << n << (shown ? " shown over an empty cell; " : " hidden; ");
+            } else if (shown && window.face(n).kind != kind) {
+                faults << "view " << n << " shows kind " << window.face(n).kind << " over " << kind
+                       << "; ";
             }
         }
     }
     if (state.board.occupiedCount() != state.tilesLeft) {
         faults << "tilesLeft " << state.tilesLeft << " but " << state.board.occupiedCount()
                << " tiles; ";
-    }
-    std::array<int, kKindCount + 1> perKind{};
-    for (ViewIndex n = 1; n <= kTileCount; ++n) {
-        const Kind kind = state.board.at(IndexToCell(n));
-        if (kind < kEmpty || kind > kKindCount) {
-            faults << "cell of view " << n << " holds kind " << kind << "; ";
-            continue;
-        }
-        ++perKind[static_cast<std::size_t>(kind)];
-        const bool shown = window.isShown(View::Tile(n));
-        if (shown != (dealt && kind != kEmpty)) {
-            faults << "view " << n << (shown ? " shown over an empty cell; " : " hidden; ");
-        } else if (shown && window.face(n).kind != kind) {
-            faults << "view " << n << " shows kind " << window.face(n).kind << " over " << kind
-                   << "; ";
-        }
     }
     for (Kind kind = 1; kind <= kKindCount; ++kind) {
         const int count = perKind[static_cast<std::size_t>(kind)];
