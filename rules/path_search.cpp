@@ -54,11 +54,22 @@ Sight SightOf(const Board& board, Cell cell) {
             Reach(board.colOccupancy(cell.col), cell.row, kGridRows)};
 }
 
+// The lines strictly between lines a and b, as first .. last - 1. Plain comparisons rather than
+// std::min and std::max: their references keep both lines in memory in the sanitizer builds, and
+// this runs for nearly every pair that the pair count looks at.
+struct LinesBetween {
+    LinesBetween(std::int32_t a, std::int32_t b)
+        : first(a < b ? a + 1 : b + 1), last(a < b ? b : a) {}
+    std::int32_t first;
+    std::int32_t last;
+};
+
 // Columns holding a tile in some row strictly between rowA and rowB: the middle segment of a
 // column path turning there is blocked.
 LineBits ColumnsBlockedBetween(const Board& board, std::int32_t rowA, std::int32_t rowB) {
     LineBits blocked = 0;
-    for (std::int32_t row = std::min(rowA, rowB) + 1; row < std::max(rowA, rowB); ++row) {
+    const LinesBetween rows(rowA, rowB);
+    for (std::int32_t row = rows.first; row < rows.last; ++row) {
         blocked |= board.rowOccupancy(row);
     }
     return blocked;
@@ -66,7 +77,8 @@ LineBits ColumnsBlockedBetween(const Board& board, std::int32_t rowA, std::int32
 
 LineBits RowsBlockedBetween(const Board& board, std::int32_t colA, std::int32_t colB) {
     LineBits blocked = 0;
-    for (std::int32_t col = std::min(colA, colB) + 1; col < std::max(colA, colB); ++col) {
+    const LinesBetween cols(colA, colB);
+    for (std::int32_t col = cols.first; col < cols.last; ++col) {
         blocked |= board.colOccupancy(col);
     }
     return blocked;
