@@ -229,12 +229,14 @@ void ScanPaths(GameState& state, std::int32_t row1, std::int32_t col1, std::int3
     }
 }
 
+bool Joins(const Board& board, Cell a, Cell b) {
+    // Only whether a path exists matters here, so the shortest one is never looked for.
+    return board.at(a) == board.at(b) && Joinable(board, SightOf(board, a), SightOf(board, b));
+}
+
 bool FindPath(GameState& state, std::int32_t row1, std::int32_t col1, std::int32_t row2,
               std::int32_t col2) {
-    // Only whether a path exists matters here, so the shortest one is never looked for.
-    const Board& board = state.board;
-    const bool joined = board.at(row1, col1) == board.at(row2, col2) &&
-                        Joinable(board, SightOf(board, {row1, col1}), SightOf(board, {row2, col2}));
+    const bool joined = Joins(state.board, {row1, col1}, {row2, col2});
     state.resetScan();
     return joined;
 }

@@ -19,8 +19,10 @@ namespace tessarin {
 void ScanPaths(GameState& state, std::int32_t row1, std::int32_t col1, std::int32_t row2,
                std::int32_t col2);
 
-// True when a path joins the two cells and they hold the same value. Leaves the scan
-// results at their sentinels.
+// True when a path joins the two cells and they hold the same value.
+bool Joins(const Board& board, Cell a, Cell b);
+
+// Joins, for the game's own checks: leaves the scan results at their sentinels.
 bool FindPath(GameState& state, std::int32_t row1, std::int32_t col1, std::int32_t row2,
               std::int32_t col2);
 

@@ -135,6 +135,7 @@ TEST(PathSearchAgainstReference, ScanPathsAndFindPathGiveTheSameAnswers) {
                                                       second.col))
                     << where();
                 ASSERT_EQ(ScanResults(game), ScanResults(expected)) << where();
+                ASSERT_EQ(Joins(start.board, first, second), joined) << where();
             }
         }
     }
