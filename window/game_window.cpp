@@ -109,6 +109,10 @@ void Form1::CreateControls() {
         widget->setVisible(design.shown);
     }
 
+    // The countdown bar is solid and grows over the frame once a second: with nothing of the
+    // frame showing through it, Qt need not paint the frame beneath it first.
+    controlWidget(Control::Image10).setAttribute(Qt::WA_OpaquePaintEvent);
+
     auto& start = static_cast<PictureView&>(controlWidget(Control::Image11));
     start.setMouseTracking(true);
     connect(&start, &PictureView::mouseMoved, this, [this] { Image11_MouseMove(); });
