@@ -17,7 +17,6 @@
 #include <string>
 #include <utility>
 
-#include "rules/path_search.h"
 #include "rules/texts.h"
 #include "tests/support/test_game.h"
 
@@ -204,35 +203,7 @@ class SoakGame {
     }
 
     std::optional<std::pair<Cell, Cell>> PairFromRandomTile() {
-        GameState look;
-        look.board = test_.state().board;
-        // The places of the tiles of each kind; the invariants checked before keep them at four.
-        std::array<std::array<Cell, kTilesPerKind>, kKindCount + 1> tilesOfKind{};
-        std::array<std::size_t, kKindCount + 1> tileCount{};
-        for (ViewIndex n = 1; n <= kTileCount; ++n) {
-            const Cell cell = IndexToCell(n);
-            const auto kind = static_cast<std::size_t>(look.board.at(cell));
-            if (kind != kEmpty) {
-                tilesOfKind.at(kind).at(tileCount[kind]++) = cell;
-            }
-        }
-        const int start = below(kTileCount);
-        for (int i = 0; i < kTileCount; ++i) {
-            const Cell first = IndexToCell((start + i) % kTileCount + 1);
-            const Kind kind = look.board.at(first);
-            if (kind == kEmpty) {
-                continue;
-            }
-            const auto slot = static_cast<std::size_t>(kind);
-            for (std::size_t t = 0; t < tileCount[slot]; ++t) {
-                const Cell second = tilesOfKind[slot][t];
-                if (second != first &&
-                    FindPath(look, first.row, first.col, second.row, second.col)) {
-                    return std::pair{first, second};
-                }
-            }
-        }
-        return std::nullopt;
+        return JoinablePairFrom(test_.state().board, below(kTileCount) + 1);
     }
 
     bool waitAndCheck(Millis duration) {

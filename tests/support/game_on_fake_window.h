@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -34,5 +35,11 @@ struct TestGame {
 
 // The joinable pairs of the board, each once, in reading order of their first tile.
 std::vector<std::pair<Cell, Cell>> JoinablePairs(const Board& board);
+
+// From tile view `start` (1..144) onward in reading order, wrapping round, the first tile with a
+// joinable partner, and its first joinable partner in reading order; none on a stuck board.
+// Cheaper than listing every pair when a pair is wanted before many clicks: on most boards a
+// joinable tile turns up within a few tiles.
+std::optional<std::pair<Cell, Cell>> JoinablePairFrom(const Board& board, ViewIndex start);
 
 }  // namespace tessarin
