@@ -14,8 +14,9 @@ namespace {
 const QColor kLineOuter(0xff, 0x00, 0x00);
 const QColor kLineInner(0xff, 0xff, 0x00);
 
-QPixmap LinePicture(const QString& name, QSize size, Qt::Orientation across, qreal dpr) {
-    return CachedPicture(name, size, dpr, [=](QPainter& painter) {
+QPixmap LinePicture(const QString& name, QSize size, Qt::Orientation across, QSizeF shown,
+                    qreal dpr) {
+    return CachedPicture(name, size, shown, dpr, [=](QPainter& painter) {
         const QRectF area(QPointF(0, 0), size);
         QLinearGradient gradient(area.topLeft(),
                                  across == Qt::Vertical ? area.bottomLeft() : area.topRight());
@@ -27,8 +28,8 @@ QPixmap LinePicture(const QString& name, QSize size, Qt::Orientation across, qre
 
 // The start button: a red rounded push-button with white 开始 on black. The pointed-at look is
 // wider and has a brighter rim.
-QPixmap ButtonPicture(const QString& name, QSize size, bool pointedAt, qreal dpr) {
-    return CachedPicture(name, size, dpr, [=](QPainter& painter) {
+QPixmap ButtonPicture(const QString& name, QSize size, bool pointedAt, QSizeF shown, qreal dpr) {
+    return CachedPicture(name, size, shown, dpr, [=](QPainter& painter) {
         const QRectF area(QPointF(0, 0), size);
         painter.fillRect(area, Qt::black);
         const QRectF button = area.adjusted(8, 8, -8, -8);
@@ -71,9 +72,10 @@ struct BannerLook {
 // few characters beyond those the window shows anyway.
 //
 // Nothing lies over the banners and nothing under them changes, so they are painted once per
-// window size: drawn when painted rather than kept.
-QPixmap BannerPicture(const BannerLook& look, qreal dpr) {
-    return DrawnPicture(kBannerSize, dpr, [=](QPainter& painter) {
+// window size: drawn when painted rather than kept. Their tiles are painted, not copied, so
+// they are as crisp as the banner.
+QPixmap BannerPicture(const BannerLook& look, QSizeF shown, qreal dpr) {
+    return DrawnPicture(kBannerSize, shown, dpr, [=](QPainter& painter) {
         const QRectF area(QPointF(0, 0), kBannerSize);
         QLinearGradient background(area.topLeft(), area.topRight());
         background.setColorAt(0.0, look.from);
@@ -95,8 +97,10 @@ QPixmap BannerPicture(const BannerLook& look, qreal dpr) {
                                 kTileSpacing * static_cast<qreal>(look.tiles.size() - 1);
         const qreal tilesTop = (area.height() - kTileFaceSize.height()) / 2.0;
         for (std::size_t i = 0; i < look.tiles.size(); ++i) {
-            painter.drawPixmap(QPointF(tilesLeft + kTileSpacing * static_cast<qreal>(i), tilesTop),
-                               TileFacePicture(look.tiles[i], false, dpr));
+            painter.save();
+            painter.translate(tilesLeft + kTileSpacing * static_cast<qreal>(i), tilesTop);
+            PaintTileFace(painter, look.tiles[i], false);
+            painter.restore();
         }
 
         QFont headline = HeiFont(10, true);
@@ -122,19 +126,19 @@ const BannerLook kHomePageBanner{QColor(0xb7, 0x1c, 0x1c),
 
 }  // namespace
 
-QPixmap HorizontalLinePicture(qreal devicePixelRatio) {
-    return LinePicture(QStringLiteral("line/h"), kHorizontalLineSize, Qt::Vertical,
+QPixmap HorizontalLinePicture(QSizeF size, qreal devicePixelRatio) {
+    return LinePicture(QStringLiteral("line/h"), kHorizontalLineSize, Qt::Vertical, size,
                        devicePixelRatio);
 }
 
-QPixmap VerticalLinePicture(qreal devicePixelRatio) {
-    return LinePicture(QStringLiteral("line/v"), kVerticalLineSize, Qt::Horizontal,
+QPixmap VerticalLinePicture(QSizeF size, qreal devicePixelRatio) {
+    return LinePicture(QStringLiteral("line/v"), kVerticalLineSize, Qt::Horizontal, size,
                        devicePixelRatio);
 }
 
-QPixmap CountdownFramePicture(qreal devicePixelRatio) {
-    return CachedPicture(QStringLiteral("countdown/frame"), kCountdownFrameSize, devicePixelRatio,
-                         [](QPainter& painter) {
+QPixmap CountdownFramePicture(QSizeF size, qreal devicePixelRatio) {
+    return CachedPicture(QStringLiteral("countdown/frame"), kCountdownFrameSize, size,
+                         devicePixelRatio, [](QPainter& painter) {
                              const QRectF area(QPointF(0, 0), kCountdownFrameSize);
                              QLinearGradient colours(area.topLeft(), area.topRight());
                              colours.setColorAt(0.0, QColor(0xff, 0x00, 0x00));
@@ -146,28 +150,29 @@ QPixmap CountdownFramePicture(qreal devicePixelRatio) {
                          });
 }
 
-QPixmap CountdownBarPicture(qreal devicePixelRatio) {
-    return CachedPicture(QStringLiteral("countdown/bar"), kCountdownBarSize, devicePixelRatio,
+QPixmap CountdownBarPicture(QSizeF size, qreal devicePixelRatio) {
+    return CachedPicture(QStringLiteral("countdown/bar"), kCountdownBarSize, size, devicePixelRatio,
                          [](QPainter& painter) {
                              painter.fillRect(QRectF(QPointF(0, 0), kCountdownBarSize), Qt::black);
                          });
 }
 
-QPixmap StartPicture(qreal devicePixelRatio) {
-    return ButtonPicture(QStringLiteral("start/plain"), kStartPictureSize, false, devicePixelRatio);
-}
-
-QPixmap StartPointedAtPicture(qreal devicePixelRatio) {
-    return ButtonPicture(QStringLiteral("start/pointed"), kStartPointedAtSize, true,
+QPixmap StartPicture(QSizeF size, qreal devicePixelRatio) {
+    return ButtonPicture(QStringLiteral("start/plain"), kStartPictureSize, false, size,
                          devicePixelRatio);
 }
 
-QPixmap PartnerBannerPicture(qreal devicePixelRatio) {
-    return BannerPicture(kPartnerBanner, devicePixelRatio);
+QPixmap StartPointedAtPicture(QSizeF size, qreal devicePixelRatio) {
+    return ButtonPicture(QStringLiteral("start/pointed"), kStartPointedAtSize, true, size,
+                         devicePixelRatio);
 }
 
-QPixmap HomePageBannerPicture(qreal devicePixelRatio) {
-    return BannerPicture(kHomePageBanner, devicePixelRatio);
+QPixmap PartnerBannerPicture(QSizeF size, qreal devicePixelRatio) {
+    return BannerPicture(kPartnerBanner, size, devicePixelRatio);
+}
+
+QPixmap HomePageBannerPicture(QSizeF size, qreal devicePixelRatio) {
+    return BannerPicture(kHomePageBanner, size, devicePixelRatio);
 }
 
 }  // namespace tessarin

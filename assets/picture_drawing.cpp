@@ -1,38 +1,60 @@
 #include "assets/picture_drawing.h"
 
+#include <QHash>
 #include <QImage>
-#include <QPixmapCache>
 
 #include <cmath>
 #include <utility>
 
-namespace tessarin {
+#include "assets/pictures.h"
 
-QPixmap DrawnPicture(QSize logicalSize, qreal devicePixelRatio,
+namespace tessarin {
+namespace {
+
+QSize DevicePixels(QSizeF size, qreal devicePixelRatio) {
+    return {static_cast<int>(std::ceil(size.width() * devicePixelRatio)),
+            static_cast<int>(std::ceil(size.height() * devicePixelRatio))};
+}
+
+// One picture per name, at the size it was last asked for.
+QHash<QString, QPixmap>& KeptPictures() {
+    static QHash<QString, QPixmap> kept;
+    return kept;
+}
+
+}  // namespace
+
+QPixmap DrawnPicture(QSize designSize, QSizeF size, qreal devicePixelRatio,
                      const std::function<void(QPainter&)>& paint) {
-    const QSize deviceSize(static_cast<int>(std::ceil(logicalSize.width() * devicePixelRatio)),
-                           static_cast<int>(std::ceil(logicalSize.height() * devicePixelRatio)));
-    QImage canvas(deviceSize, QImage::Format_ARGB32_Premultiplied);
+    QImage canvas(DevicePixels(size, devicePixelRatio), QImage::Format_ARGB32_Premultiplied);
     canvas.setDevicePixelRatio(devicePixelRatio);
     canvas.fill(Qt::transparent);
     {
         QPainter painter(&canvas);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                                QPainter::SmoothPixmapTransform);
+        painter.scale(size.width() / designSize.width(), size.height() / designSize.height());
         paint(painter);
     }
     return QPixmap::fromImage(std::move(canvas));
 }
 
-QPixmap CachedPicture(const QString& name, QSize logicalSize, qreal devicePixelRatio,
+QPixmap CachedPicture(const QString& name, QSize designSize, QSizeF size, qreal devicePixelRatio,
                       const std::function<void(QPainter&)>& paint) {
-    const QString key = QStringLiteral("tessarin/%1@%2").arg(name).arg(devicePixelRatio, 0, 'g', 6);
-    QPixmap picture;
-    if (!QPixmapCache::find(key, &picture)) {
-        picture = DrawnPicture(logicalSize, devicePixelRatio, paint);
-        QPixmapCache::insert(key, picture);
+    QPixmap& picture = KeptPictures()[name];
+    if (picture.isNull() || picture.size() != DevicePixels(size, devicePixelRatio) ||
+        picture.devicePixelRatio() != devicePixelRatio) {
+        picture = DrawnPicture(designSize, size, devicePixelRatio, paint);
     }
     return picture;
+}
+
+qint64 KeptPictureBytes() {
+    qint64 bytes = 0;
+    for (const QPixmap& picture : std::as_const(KeptPictures())) {
+        bytes += static_cast<qint64>(picture.width()) * picture.height() * picture.depth() / 8;
+    }
+    return bytes;
 }
 
 }  // namespace tessarin

@@ -1,12 +1,15 @@
-// The program's own pictures, drawn by code at the device pixel ratio of the screen they are
-// shown on, so they stay crisp at any scaling. The pictures painted again and again are drawn
-// once per ratio and kept in Qt's pixmap cache; the banners, painted once, are drawn when
-// painted. Sizes are in logical pixels.
+// The program's own pictures, drawn by code for the device pixels they fill: the size they are
+// shown at (logical pixels, the designed size below times the window's zoom, or any size for a
+// stretched picture) times the device pixel ratio of the screen. So they stay crisp at any zoom
+// and scaling; no finished picture is ever scaled. The pictures painted again and again are
+// kept at the last size they were drawn at; the banners, painted once, are drawn when painted.
+// The sizes below are the designed sizes in logical pixels.
 #pragma once
 
 #include <QIcon>
 #include <QPixmap>
 #include <QSize>
+#include <QSizeF>
 
 #include "rules/game_state.h"
 
@@ -28,24 +31,31 @@ TileArt AvailableTileArt();
 
 // The face of tile kind 1..36, or its highlighted face (the same picture on a paler
 // background). Kind 0 gives a null pixmap: the blank face of an empty cell.
+QPixmap TileFacePicture(Kind kind, bool highlighted, QSizeF size, qreal devicePixelRatio);
+QPixmap TileFacePicture(Kind kind, bool highlighted, QSizeF size, qreal devicePixelRatio,
+                        TileArt art);
+// The same at the designed size.
 QPixmap TileFacePicture(Kind kind, bool highlighted, qreal devicePixelRatio);
 QPixmap TileFacePicture(Kind kind, bool highlighted, qreal devicePixelRatio, TileArt art);
 
 // The joining line's pieces: red to yellow across their thickness, stretched to length.
-QPixmap HorizontalLinePicture(qreal devicePixelRatio);
-QPixmap VerticalLinePicture(qreal devicePixelRatio);
+QPixmap HorizontalLinePicture(QSizeF size, qreal devicePixelRatio);
+QPixmap VerticalLinePicture(QSizeF size, qreal devicePixelRatio);
 
 // The countdown: the coloured frame and the black bar that grows over it.
-QPixmap CountdownFramePicture(qreal devicePixelRatio);
-QPixmap CountdownBarPicture(qreal devicePixelRatio);
+QPixmap CountdownFramePicture(QSizeF size, qreal devicePixelRatio);
+QPixmap CountdownBarPicture(QSizeF size, qreal devicePixelRatio);
 
 // The start button, plain and pointed at.
-QPixmap StartPicture(qreal devicePixelRatio);
-QPixmap StartPointedAtPicture(qreal devicePixelRatio);
+QPixmap StartPicture(QSizeF size, qreal devicePixelRatio);
+QPixmap StartPointedAtPicture(QSizeF size, qreal devicePixelRatio);
 
 // The two link banners below the board.
-QPixmap PartnerBannerPicture(qreal devicePixelRatio);
-QPixmap HomePageBannerPicture(qreal devicePixelRatio);
+QPixmap PartnerBannerPicture(QSizeF size, qreal devicePixelRatio);
+QPixmap HomePageBannerPicture(QSizeF size, qreal devicePixelRatio);
+
+// The bytes of the pictures kept for painting again.
+qint64 KeptPictureBytes();
 
 // The icon of every window: it lists the 16 and 32 pixel pictures, and draws any other size
 // when asked for one (the desktop entry's larger sizes).

@@ -100,7 +100,8 @@ void PaintEmoji(QPainter& painter, Kind kind) {
     if (glyphs.isEmpty()) {
         return;
     }
-    const qreal ratio = painter.device()->devicePixelRatioF();
+    // Device pixels per designed pixel: the canvas's ratio times the zoom the face is drawn at.
+    const qreal ratio = painter.device()->devicePixelRatioF() * painter.worldTransform().m11();
     QImage picture = emoji.alphaMapForGlyph(glyphs.constFirst(), QRawFont::PixelAntialiasing,
                                             QTransform::fromScale(ratio, ratio));
     picture.setDevicePixelRatio(ratio);
@@ -197,6 +198,15 @@ bool EmojiFontShowsEveryKind() {
     return true;
 }
 
+void PaintFace(QPainter& painter, Kind kind, bool highlighted, TileArt art) {
+    PaintTile(painter, TintOf(kind, highlighted, art), highlighted);
+    if (art == TileArt::Emoji) {
+        PaintEmoji(painter, kind);
+    } else {
+        PaintSymbol(painter, kind);
+    }
+}
+
 }  // namespace
 
 TileArt AvailableTileArt() {
@@ -204,11 +214,16 @@ TileArt AvailableTileArt() {
     return art;
 }
 
-QPixmap TileFacePicture(Kind kind, bool highlighted, qreal devicePixelRatio) {
-    return TileFacePicture(kind, highlighted, devicePixelRatio, AvailableTileArt());
+void PaintTileFace(QPainter& painter, Kind kind, bool highlighted) {
+    PaintFace(painter, kind, highlighted, AvailableTileArt());
 }
 
-QPixmap TileFacePicture(Kind kind, bool highlighted, qreal devicePixelRatio, TileArt art) {
+QPixmap TileFacePicture(Kind kind, bool highlighted, QSizeF size, qreal devicePixelRatio) {
+    return TileFacePicture(kind, highlighted, size, devicePixelRatio, AvailableTileArt());
+}
+
+QPixmap TileFacePicture(Kind kind, bool highlighted, QSizeF size, qreal devicePixelRatio,
+                        TileArt art) {
     if (kind < 1 || kind > kKindCount) {
         return {};
     }
@@ -216,14 +231,16 @@ QPixmap TileFacePicture(Kind kind, bool highlighted, qreal devicePixelRatio, Til
                              .arg(art == TileArt::Emoji ? 'e' : 's')
                              .arg(kind)
                              .arg(highlighted ? 'h' : 'n');
-    return CachedPicture(name, kTileFaceSize, devicePixelRatio, [=](QPainter& painter) {
-        PaintTile(painter, TintOf(kind, highlighted, art), highlighted);
-        if (art == TileArt::Emoji) {
-            PaintEmoji(painter, kind);
-        } else {
-            PaintSymbol(painter, kind);
-        }
-    });
+    return CachedPicture(name, kTileFaceSize, size, devicePixelRatio,
+                         [=](QPainter& painter) { PaintFace(painter, kind, highlighted, art); });
+}
+
+QPixmap TileFacePicture(Kind kind, bool highlighted, qreal devicePixelRatio) {
+    return TileFacePicture(kind, highlighted, kTileFaceSize, devicePixelRatio);
+}
+
+QPixmap TileFacePicture(Kind kind, bool highlighted, qreal devicePixelRatio, TileArt art) {
+    return TileFacePicture(kind, highlighted, kTileFaceSize, devicePixelRatio, art);
 }
 
 }  // namespace tessarin

@@ -39,8 +39,8 @@ QPixmap IconPicture(int size) {
     if (size < 1) {
         return {};
     }
-    return CachedPicture(QStringLiteral("icon/%1").arg(size), QSize(size, size), 1.0,
-                         [size](QPainter& painter) { PaintIcon(painter, size); });
+    return CachedPicture(QStringLiteral("icon/%1").arg(size), QSize(size, size), QSizeF(size, size),
+                         1.0, [size](QPainter& painter) { PaintIcon(painter, size); });
 }
 
 // Draws the icon at whatever size is asked for, when it is asked for. A window hands every

@@ -16,6 +16,10 @@ FormSurface::FormSurface(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
 }
 
+void FormSurface::resizeEvent(QResizeEvent* /*event*/) {
+    emit resized();
+}
+
 void FormSurface::mouseMoveEvent(QMouseEvent* event) {
     if (childAt(event->position().toPoint()) == nullptr) {
         emit backgroundMouseMoved();

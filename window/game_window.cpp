@@ -13,7 +13,6 @@
 #include <cassert>
 
 #include "assets/pictures.h"
-#include "companions/twips.h"
 #include "rules/window_design.h"
 #include "window/caption_label.h"
 #include "window/form_surface.h"
@@ -24,7 +23,8 @@
 namespace tessarin {
 namespace {
 
-// The client area when the window is not maximized: 10260 x 7455 twips.
+// The client area when the window is not maximized: 10260 x 7455 twips. It shows the whole
+// design, smaller.
 constexpr QSize kRestoredClientSize{684, 497};
 
 const QString kWindowCaption = QStringLiteral("Tessarin 6.0版");
@@ -77,6 +77,7 @@ Form1::Form1(WebLauncher& launcher, CompanionWindows companions, RandomSource& r
     setWindowTitle(kWindowCaption);
     setWindowIcon(WindowIcon());
     surface_ = new FormSurface(this);
+    surface_->setMinimumSize(DesignZoom::ClientAt(kSmallestZoom));
     setCentralWidget(surface_);
     CreateMenuBar();
     CreateControls();
@@ -85,6 +86,10 @@ Form1::Form1(WebLauncher& launcher, CompanionWindows companions, RandomSource& r
     LayOutTileViews();
     resize(kRestoredClientSize.width(),
            kRestoredClientSize.height() + menuBar()->sizeHint().height());
+    // A hidden window learns its size only when shown; until then it is laid out for the size
+    // it will have.
+    LayOutDesign(kRestoredClientSize);
+    connect(surface_, &FormSurface::resized, this, [this] { LayOutDesign(surface_->size()); });
 }
 
 Form1::~Form1() = default;
@@ -216,9 +221,28 @@ QWidget& Form1::widgetOf(View view) const {
                          : controlWidget(view.control());
 }
 
-// The widget goes to the nearest pixels; the exact twips stay for reading back.
+// The widget goes to the nearest pixels at the window's zoom; the exact twips stay for reading
+// back.
 void Form1::Place(View view) {
-    widgetOf(view).setGeometry(TwipsToPixels(placeOf(view)));
+    QWidget& widget = widgetOf(view);
+    widget.setGeometry(zoom_.rect(placeOf(view)));
+    if (auto* picture = qobject_cast<PictureView*>(&widget)) {
+        picture->setPictureSize(zoom_.size(placeOf(view)));
+    }
+}
+
+// Every view and caption again, at the zoom that fits the design into `client`.
+void Form1::LayOutDesign(QSize client) {
+    zoom_ = DesignZoom::Fitting(client);
+    for (ViewIndex n = 0; n <= kTileCount; ++n) {
+        Place(View::Tile(n));
+    }
+    for (const ControlDesign& design : kControlDesigns) {
+        Place(View::Of(design.control));
+        if (auto* caption = qobject_cast<CaptionLabel*>(&controlWidget(design.control))) {
+            caption->setZoom(zoom_.zoom());
+        }
+    }
 }
 
 void Form1::Image11_MouseMove() {

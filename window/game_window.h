@@ -26,6 +26,7 @@
 #include "rules/window_ops.h"
 #include "window/commands.h"
 #include "window/companion_windows.h"
+#include "window/design_zoom.h"
 
 class QAction;
 class QMenu;
@@ -50,6 +51,9 @@ class Form1 final : public QMainWindow, public WindowOps {
 
     Game& game() { return game_; }
     const Game& game() const { return game_; }
+
+    // The zoom and origin at which the design is laid out now.
+    const DesignZoom& designZoom() const { return zoom_; }
 
     // The widgets, for the program's tools and tests.
     TileView& tileView(ViewIndex n) const;
@@ -105,6 +109,7 @@ class Form1 final : public QMainWindow, public WindowOps {
     const TwipsRect& placeOf(View view) const;
     QWidget& widgetOf(View view) const;
     void Place(View view);
+    void LayOutDesign(QSize client);
     void Image11_MouseMove();
     void Form_MouseMove();
 
@@ -126,6 +131,7 @@ class Form1 final : public QMainWindow, public WindowOps {
     Game game_;
 
     FormSurface* surface_ = nullptr;
+    DesignZoom zoom_;
     std::array<TileView*, kTileCount + 1> tileViews_{};
     std::array<QWidget*, kControlCount> controls_{};
     std::array<TwipsRect, kTileCount + 1> tilePlaces_{};

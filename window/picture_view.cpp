@@ -12,22 +12,24 @@ PictureView::PictureView(PictureSource picture, bool stretched, QWidget* parent)
     OnClick(this, [this] { emit clicked(); });
 }
 
-QPixmap PictureView::picture(qreal devicePixelRatio) const {
-    return picture_ != nullptr ? picture_(devicePixelRatio) : QPixmap();
+void PictureView::setPictureSize(QSizeF size) {
+    if (size != pictureSize_) {
+        pictureSize_ = size;
+        update();
+    }
+}
+
+QPixmap PictureView::picture(QSizeF size, qreal devicePixelRatio) const {
+    return picture_ != nullptr ? picture_(size, devicePixelRatio) : QPixmap();
 }
 
 void PictureView::paintEvent(QPaintEvent* /*event*/) {
-    const QPixmap shown = picture(devicePixelRatioF());
+    const QPixmap shown = picture(stretched_ ? QSizeF(size()) : pictureSize_, devicePixelRatioF());
     if (shown.isNull()) {
         return;
     }
     QPainter painter(this);
-    if (stretched_) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(rect(), shown);
-    } else {
-        painter.drawPixmap(0, 0, shown);
-    }
+    painter.drawPixmap(0, 0, shown);
 }
 
 void PictureView::mouseMoveEvent(QMouseEvent* /*event*/) {

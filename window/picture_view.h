@@ -1,5 +1,6 @@
 // A picture control of the game window: shows a picture at its own size or stretched over the
-// control, and reports clicks and, when asked to track the mouse, mouse movement.
+// control, and reports clicks and, when asked to track the mouse, mouse movement. The picture
+// is drawn for the device pixels it covers at the window's zoom.
 #pragma once
 
 #include <QPixmap>
@@ -7,9 +8,9 @@
 
 namespace tessarin {
 
-// Draws a picture at a device pixel ratio (the assets cache the ones painted again and again,
-// never the banners).
-using PictureSource = QPixmap (*)(qreal devicePixelRatio);
+// Draws a picture to fill a size in logical pixels at a device pixel ratio (the assets keep the
+// ones painted again and again, never the banners).
+using PictureSource = QPixmap (*)(QSizeF size, qreal devicePixelRatio);
 
 class PictureView : public QWidget {
     Q_OBJECT
@@ -18,6 +19,11 @@ class PictureView : public QWidget {
     // `picture` may be null: a control without a picture shows nothing.
     PictureView(PictureSource picture, bool stretched, QWidget* parent);
 
+    // The size of the picture at the window's zoom, before its edges are rounded to pixels. A
+    // picture at its own size is drawn at this size, so every view of one picture shares one
+    // drawing; a stretched picture is drawn at the control's size.
+    void setPictureSize(QSizeF size);
+
   signals:
     // A left-button press and release over the control; a double-click is one click.
     void clicked();
@@ -25,8 +31,8 @@ class PictureView : public QWidget {
     void mouseMoved();
 
   protected:
-    // The picture to show at the given ratio; null shows nothing.
-    virtual QPixmap picture(qreal devicePixelRatio) const;
+    // The picture to show at the given size and ratio; null shows nothing.
+    virtual QPixmap picture(QSizeF size, qreal devicePixelRatio) const;
 
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -34,6 +40,7 @@ class PictureView : public QWidget {
   private:
     PictureSource picture_;
     bool stretched_;
+    QSizeF pictureSize_;
 };
 
 }  // namespace tessarin

@@ -14,8 +14,8 @@ void TileView::setFace(Face face) {
     }
 }
 
-QPixmap TileView::picture(qreal devicePixelRatio) const {
-    return TileFacePicture(face_.kind, face_.highlighted, devicePixelRatio);
+QPixmap TileView::picture(QSizeF size, qreal devicePixelRatio) const {
+    return TileFacePicture(face_.kind, face_.highlighted, size, devicePixelRatio);
 }
 
 }  // namespace tessarin

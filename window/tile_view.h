@@ -18,7 +18,7 @@ class TileView final : public PictureView {
     void setFace(Face face);
 
   protected:
-    QPixmap picture(qreal devicePixelRatio) const override;
+    QPixmap picture(QSizeF size, qreal devicePixelRatio) const override;
 
   private:
     ViewIndex index_;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Plays the real program under a real X server, as a person would: the start-up window
-# appears, a key closes it, the game window comes up maximized, a click on the start picture
-# deals 144 tiles, Esc closes the game and the program exits with status 0. A stand-in
+# Plays the real program under a real X server on a 1920 x 1080 screen, as a person would: the
+# start-up window appears, a key closes it, the game window comes up maximized, a click on the
+# start picture (found where the window's zoom puts it) deals 144 tiles, Esc closes the game and the program exits with status 0. A stand-in
 # xdg-open, first on PATH, records every address the program hands to the browser.
 #
 # Usage: start_play_quit.sh PROGRAM NAVIGATION_SITE PARTNER_SITE
@@ -105,7 +105,8 @@ menu=$(menu_bar_height "$work/before.png")
 before=$(tiles_shown "$work/before.png" "$menu")
 [ "$before" -lt 144 ] || fail "the board shows $before tiles before the deal"
 
-xdotool mousemove --window "$game" "${kStartPictureMiddle[0]}" $((menu + kStartPictureMiddle[1])) click 1
+read -r start_x start_y < <(start_picture_middle "$work/before.png" "$menu")
+xdotool mousemove --window "$game" "$start_x" "$start_y" click 1
 dealt() {
   import -window "$game" "$work/after.png"
   [ "$(tiles_shown "$work/after.png" "$menu")" -eq 144 ]

@@ -4,7 +4,9 @@
 # benchmarks that run the real program; sourced after `set -euo pipefail` with $work set to a
 # scratch folder and a `fail` function defined.
 
-readonly kScreen=1024x768x24
+# The screen players have today; a script may choose another before sourcing this file.
+: "${kScreen:=1920x1080x24}"
+readonly kScreen
 readonly kGameTitle='Tessarin 6.0版'
 
 # Every process started in the background; ended, and $work removed, on exit.
@@ -45,16 +47,13 @@ start_x_display() {
 }
 
 # --- the board on a screenshot of the game window -----------------------------------------------
-# The board of 18 x 8 tiles of 40 x 50 pixels starts 41 pixels from the left and 40 below the
-# menu bar; the start picture (205 x 89) lies at (408, 224) below the menu bar.
-readonly kStartPictureMiddle=(510 268)
+# shellcheck source=tests/e2e/window_pixels.sh
+source "$(dirname "${BASH_SOURCE[0]}")/window_pixels.sh"
 
-menu_bar_height() {  # the first black row of the window's left margin is the first below it
-  convert "$1" -crop 1x100+3+0 +repage -depth 8 txt:- |
-    awk -F'[,:]' '!found && /#000000/ { print $2; found = 1 }'
-}
 tiles_shown() {  # the number of board cells that are not background
-  convert "$1" -crop "720x400+41+$(($2 + 40))" +repage -scale '18x8!' \
+  local x y w h
+  read -r x y w h < <(design_pixels "$1" "$2" "${kBoardTwips[@]}")
+  convert "$1" -crop "${w}x${h}+${x}+${y}" +repage -scale '18x8!' \
     -colorspace Gray -depth 8 txt:- |
     awk -F'[()]' 'NR > 1 && $2 + 0 > 40 { n++ } END { print n + 0 }'
 }

@@ -49,6 +49,7 @@ class AssetsTest : public QObject {
     void emojiFacesWhenTheFontIsInstalled();
     void blankFaceOfAnEmptyCell();
     void controlPicturesHaveTheirSizesAndColours();
+    void zoomedPicturesFillTheirDevicePixels();
     void windowIconHasTheSmallSizes();
     void chineseFontsFallBackToInstalledFonts();
     void boldIsDrawnFromTheRegularFace();
@@ -108,27 +109,27 @@ void AssetsTest::controlPicturesHaveTheirSizesAndColours() {
     const auto colourAt = [](const QPixmap& picture, int x, int y) {
         return picture.toImage().pixelColor(x, y);
     };
-    const QPixmap frame = CountdownFramePicture(1.0);
+    const QPixmap frame = CountdownFramePicture(kCountdownFrameSize, 1.0);
     QCOMPARE(frame.size(), QSize(306, 21));
     QCOMPARE(colourAt(frame, 0, 10), QColor(Qt::black));
     QVERIFY(colourAt(frame, 3, 10).red() > 200 && colourAt(frame, 3, 10).green() < 40);
     QVERIFY(colourAt(frame, 153, 10).red() > 200 && colourAt(frame, 153, 10).green() > 200);
     QVERIFY(colourAt(frame, 302, 10).green() > 150 && colourAt(frame, 302, 10).red() < 40);
 
-    const QPixmap bar = CountdownBarPicture(1.0);
+    const QPixmap bar = CountdownBarPicture(kCountdownBarSize, 1.0);
     QCOMPARE(bar.size(), QSize(43, 16));
     QCOMPARE(colourAt(bar, 20, 8), QColor(Qt::black));
 
-    const QPixmap across = HorizontalLinePicture(1.0);
+    const QPixmap across = HorizontalLinePicture(kHorizontalLineSize, 1.0);
     QCOMPARE(across.size(), QSize(8, 7));
     QVERIFY(colourAt(across, 4, 0).red() > 200 && colourAt(across, 4, 0).green() < 60);
     QVERIFY(colourAt(across, 4, 6).red() > 200 && colourAt(across, 4, 6).green() > 190);
-    const QPixmap down = VerticalLinePicture(1.0);
+    const QPixmap down = VerticalLinePicture(kVerticalLineSize, 1.0);
     QCOMPARE(down.size(), QSize(7, 8));
     QVERIFY(colourAt(down, 0, 4).green() < 60 && colourAt(down, 6, 4).green() > 190);
 
-    const QPixmap start = StartPicture(1.0);
-    const QPixmap pointed = StartPointedAtPicture(1.0);
+    const QPixmap start = StartPicture(kStartPictureSize, 1.0);
+    const QPixmap pointed = StartPointedAtPicture(kStartPointedAtSize, 1.0);
     QCOMPARE(start.size(), QSize(205, 89));
     QCOMPARE(pointed.size(), QSize(215, 89));
     QCOMPARE(colourAt(start, 1, 1), QColor(Qt::black));
@@ -137,10 +138,19 @@ void AssetsTest::controlPicturesHaveTheirSizesAndColours() {
     // The rim of the pointed-at look is the brighter one.
     QVERIFY(colourAt(pointed, 100, 9).lightness() > colourAt(start, 100, 9).lightness() + 60);
 
-    QCOMPARE(PartnerBannerPicture(1.0).size(), QSize(460, 89));
-    QCOMPARE(HomePageBannerPicture(1.0).size(), QSize(460, 89));
-    QVERIFY(PartnerBannerPicture(1.0).toImage() != HomePageBannerPicture(1.0).toImage());
-    QCOMPARE(PartnerBannerPicture(2.0).size(), QSize(920, 178));
+    QCOMPARE(PartnerBannerPicture(kBannerSize, 1.0).size(), QSize(460, 89));
+    QCOMPARE(HomePageBannerPicture(kBannerSize, 1.0).size(), QSize(460, 89));
+    QVERIFY(PartnerBannerPicture(kBannerSize, 1.0).toImage() !=
+            HomePageBannerPicture(kBannerSize, 1.0).toImage());
+    QCOMPARE(PartnerBannerPicture(kBannerSize, 2.0).size(), QSize(920, 178));
+}
+
+// A zoomed picture is drawn for the device pixels it covers: its size times the ratio, the
+// partial pixel included.
+void AssetsTest::zoomedPicturesFillTheirDevicePixels() {
+    QCOMPARE(StartPicture(QSizeF(kStartPictureSize) * 1.5, 2.0).size(), QSize(615, 267));
+    QCOMPARE(TileFacePicture(1, false, QSizeF(27.5, 34.4), 1.0).size(), QSize(28, 35));
+    QCOMPARE(StartPicture(QSizeF(kStartPictureSize) * 1.5, 2.0).devicePixelRatio(), 2.0);
 }
 
 // Windows hand every listed size to the window system, so only the two small ones are listed;

@@ -202,8 +202,9 @@ void GameWindowTest::exactTwipsAreKeptAndPlacedToTheNearestPixel() {
     QCOMPARE(form.left(bar), 4652.5);
     QCOMPARE(form.width(bar), 17.5);
     QCOMPARE(form.controlWidget(Control::Image10).geometry(), QRect(310, 10, 1, 16));
+    // The edges go to their nearest pixels, 310.17 and 611.5, so the width follows from them.
     form.setWidth(bar, 4520);
-    QCOMPARE(form.controlWidget(Control::Image10).width(), 301);
+    QCOMPARE(form.controlWidget(Control::Image10).width(), 302);
 }
 
 void GameWindowTest::startPictureLooks() {
