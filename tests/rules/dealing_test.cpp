@@ -244,7 +244,7 @@ TEST(NextLevelTimer, AfterANewGameOnlyStops) {
     test.window.fire(Timer::Timer5);
     EXPECT_EQ(test.state().board, board);
     EXPECT_EQ(test.window.calls(),
-              (std::vector<std::string>{"startTimer Timer5", "stopTimer Timer5"}));
+              (std::vector<std::string>{"startGameTimer Timer5", "stopGameTimer Timer5"}));
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ TEST_P(TwoClicks, SelectRemoveOrMoveTheSelection) {
     test.click(c.second);
     EXPECT_EQ(test.window.windowCaption(),
               c.removed ? "Tessarin     还剩余142张牌!" : "Tessarin     还剩余144张牌!");
-    EXPECT_TRUE(Called(test.window, "startTimer Timer1"));
+    EXPECT_TRUE(Called(test.window, "startGameTimer Timer1"));
     if (c.removed) {
         EXPECT_FALSE(test.state().tileSelected);
         EXPECT_EQ(test.state().selectedIndex, 0);
@@ -300,7 +300,7 @@ TEST_P(LastPair, EndsTheBoardInTimeOrTooLate) {
     EXPECT_EQ(test.game.countdown().barWidth, kBarStartWidth);
     EXPECT_EQ(test.window.isGameTimerRunning(Timer::Timer5), c.inTime);
     EXPECT_EQ(test.state().reshufflesLeft, c.inTime ? 0 : 2);
-    EXPECT_LT(PositionOf(test.window, "startTimer Timer1"),
+    EXPECT_LT(PositionOf(test.window, "startGameTimer Timer1"),
               PositionOf(test.window, "showMessage " + c.message))
         << "the stuck-board check is started before the message";
 }
@@ -410,7 +410,7 @@ TEST(Pause, LastsUntilTheThirdCounterStepWhateverThePhaseOfTheClock) {
         EXPECT_EQ(test.state().ticks, 13);
         EXPECT_EQ(std::count_if(test.window.calls().begin(), test.window.calls().end(),
                                 [](const std::string& call) {
-                                    return call.starts_with("startTimerOnce Timer3");
+                                    return call.starts_with("startGameTimerOnce Timer3");
                                 }),
                   1);
         EXPECT_FALSE(test.window.isGameTimerRunning(Timer::Timer3));
@@ -514,7 +514,7 @@ TEST_P(PendingMatch, IsAbandonedWhenTheBoardIsScrambledOrDealtDuringThePause) {
     EXPECT_EQ(test.state().selectedIndex, CellToIndex(1, 1));
     EXPECT_FALSE(test.window.pathLinesShown());
     EXPECT_FALSE(CalledStartingWith(test.window, "setWindowCaption"));
-    EXPECT_FALSE(Called(test.window, "startTimer Timer1"));
+    EXPECT_FALSE(Called(test.window, "startGameTimer Timer1"));
     EXPECT_TRUE(InvariantsHold(test));
 }
 

@@ -128,19 +128,19 @@ void FakeWindow::startGameTimer(Timer timer) {
     timerRunning_.at(Slot(timer)) = true;
     timerOnce_.at(Slot(timer)) = false;
     timerDue_.at(Slot(timer)) = now_ + TimerIntervalMs(timer);
-    record([&] { return "startTimer " + NameOf(timer); });
+    record([&] { return "startGameTimer " + NameOf(timer); });
 }
 
 void FakeWindow::startGameTimerOnce(Timer timer, std::chrono::milliseconds delay) {
     timerRunning_.at(Slot(timer)) = true;
     timerOnce_.at(Slot(timer)) = true;
     timerDue_.at(Slot(timer)) = now_ + delay.count();
-    record([&] { return "startTimerOnce " + NameOf(timer) + " " + std::to_string(delay.count()); });
+    record([&] { return "startGameTimerOnce " + NameOf(timer) + " " + std::to_string(delay.count()); });
 }
 
 void FakeWindow::stopGameTimer(Timer timer) {
     timerRunning_.at(Slot(timer)) = false;
-    record([&] { return "stopTimer " + NameOf(timer); });
+    record([&] { return "stopGameTimer " + NameOf(timer); });
 }
 
 bool FakeWindow::isGameTimerRunning(Timer timer) const {
