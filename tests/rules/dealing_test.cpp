@@ -134,7 +134,7 @@ TEST(Deal, RestartsTheCountdownFromTheResetBarEvenAfterTheTimeRanOut) {
     EXPECT_EQ(test.game.countdown().barWidth, kBarStartWidth);
     EXPECT_EQ(test.window.width(View::Of(Control::Image10)), kBarStartWidth);
 
-    test.window.runFor(460'000);
+    test.window.runFor(CountdownRunsOutAfter(MenuItem::dif2));
     EXPECT_FALSE(test.window.isGameTimerRunning(Timer::Timer4));
     test.game.hard3_Click();
     EXPECT_TRUE(test.window.isGameTimerRunning(Timer::Timer4));
