@@ -5,7 +5,8 @@
 # scratch folder and a `fail` function defined.
 
 readonly kScreen=1024x768x24
-readonly kGameTitle='Tessarin 6.0版'
+# shellcheck source=tests/e2e/game_title.sh
+source "$(dirname "${BASH_SOURCE[0]}")/game_title.sh"
 
 # Every process started in the background; ended, and $work removed, on exit.
 pids=()
