@@ -1,4 +1,5 @@
-// The time of day, injected so that tests control it.
+// The clock: the time of day, by which a board's time is told, and a steady time since an
+// arbitrary start, by which short spans are measured. Injected so that tests control both.
 #pragma once
 
 #include <chrono>
@@ -17,7 +18,8 @@ class Clock {
     virtual std::chrono::milliseconds sinceStart() = 0;
 };
 
-// The computer's local time of day in whole seconds, as a clock on the wall shows it.
+// The computer's clocks: the local time of day in whole seconds, as a clock on the wall shows
+// it, and the steady clock that never goes back.
 class SystemClock final : public Clock {
   public:
     DayFraction timeOfDay() override;

@@ -83,33 +83,33 @@ void Game::hard1_Click() {
     state_.clearSlideFlags();
 }
 
-void Game::StartLevel(std::int32_t level) {
+void Game::StartLevel(SlideMode slide) {
     DealLevel();
-    state_.*LevelNumbered(level).slide->flag = true;
+    state_.*FlagOf(slide) = true;
 }
 
 void Game::hard2_Click() {
-    StartLevel(2);
+    StartLevel(SlideOfLevel(2));
 }
 
 void Game::hard3_Click() {
-    StartLevel(3);
+    StartLevel(SlideOfLevel(3));
 }
 
 void Game::hard4_Click() {
-    StartLevel(4);
+    StartLevel(SlideOfLevel(4));
 }
 
 void Game::hard5_Click() {
-    StartLevel(5);
+    StartLevel(SlideOfLevel(5));
 }
 
 void Game::hard6_Click() {
-    StartLevel(6);
+    StartLevel(SlideOfLevel(6));
 }
 
 void Game::hard7_Click() {
-    StartLevel(7);
+    StartLevel(SlideOfLevel(7));
 }
 
 void Game::Timer5_Timer() {

@@ -15,6 +15,8 @@
 
 namespace tessarin {
 
+enum class SlideMode : std::uint8_t;
+
 class Game {
   public:
     Game(WindowOps& window, RandomSource& random, Clock& clock);
@@ -95,8 +97,8 @@ class Game {
     void EndClick(bool removed);
     void EndBoard();
 
-    // Deals a board of a sliding level, 2..7.
-    void StartLevel(std::int32_t level);
+    // Deals a board of a sliding level, 2..7, and sets the flag of its slide mode.
+    void StartLevel(SlideMode slide);
     void PlaceCaptionsBelowBoard();
     void ExchangeTiles(Cell a, Cell b);
     void Highlight(Cell cell);

@@ -139,11 +139,11 @@ bool Game::ShowLineAndPause(const PathToDraw& path) {
 
 void Game::PauseWhileLineShown() {
     CountTicks();
-    const std::int32_t start = state_.ticks;
-    // The step at which the counter has advanced by more than kPauseTicks, or wraps.
+    // The line goes at the step at which the counter has advanced by more than kPauseTicks, or
+    // sooner, at the step at which it wraps.
     const std::int64_t endStep =
-        stepsCounted_ + std::min<std::int64_t>(kPauseTicks + 1, kLastTick + 1 - start);
-    while (state_.ticks >= start && state_.ticks - start <= kPauseTicks) {
+        stepsCounted_ + std::min<std::int64_t>(kPauseTicks + 1, kLastTick + 1 - state_.ticks);
+    while (stepsCounted_ < endStep) {
         // Armed again only if it woke early, or was stopped meanwhile.
         if (!window_.isGameTimerRunning(Timer::Timer3)) {
             const auto untilEnd = loadedAt_ + endStep * kTickStep - clock_.sinceStart();

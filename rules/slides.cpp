@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "rules/levels.h"
-
 namespace tessarin {
 
 namespace {
@@ -108,15 +106,15 @@ void SlideRightInto(Board& board, WindowOps& window, std::int32_t& row, std::int
 
 void ApplySlides(GameState& state, WindowOps& window, std::int32_t& row1, std::int32_t& col1,
                  std::int32_t& row2, std::int32_t& col2) {
-    // At most one level's flag is set.
-    for (const Level& level : kLevels) {
-        if (!level.slide || !(state.*level.slide->flag)) {
+    // At most one mode's flag is set.
+    for (const SlideFlag& slide : kSlideFlags) {
+        if (!(state.*slide.flag)) {
             continue;
         }
         const Cell cell1{row1, col1};
         const Cell cell2{row2, col2};
-        const SlideDirection direction1 = DirectionOf(level.slide->mode, cell1);
-        const SlideDirection direction2 = DirectionOf(level.slide->mode, cell2);
+        const SlideDirection direction1 = DirectionOf(slide.mode, cell1);
+        const SlideDirection direction2 = DirectionOf(slide.mode, cell2);
         // Two gaps in one line filled from one side: the farther gap goes first, so that its
         // run closes up to the nearer gap and the second slide carries one unbroken run.
         const bool secondGoesFirst = direction1 == direction2 &&

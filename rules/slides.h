@@ -2,6 +2,7 @@
 // in the direction of the level's mode.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "rules/game_state.h"
@@ -15,6 +16,36 @@ enum class SlideDirection : std::uint8_t { Up, Down, Left, Right };
 // How the tiles of a sliding level move: all toward one side, or from both halves toward the
 // middle line between rows 4 and 5 or between columns 9 and 10.
 enum class SlideMode : std::uint8_t { Up, Down, Left, Right, TowardMiddleRow, TowardMiddleColumn };
+
+// The state's flag of each mode, in the order of SlideMode; it is set while a level of that mode
+// is played.
+struct SlideFlag {
+    SlideMode mode;
+    bool GameState::*flag;
+};
+
+inline constexpr std::array<SlideFlag, 6> kSlideFlags = {{
+    {SlideMode::Up, &GameState::slideUp},
+    {SlideMode::Down, &GameState::slideDown},
+    {SlideMode::Left, &GameState::slideLeft},
+    {SlideMode::Right, &GameState::slideRight},
+    {SlideMode::TowardMiddleRow, &GameState::slideMidRows},
+    {SlideMode::TowardMiddleColumn, &GameState::slideMidCols},
+}};
+
+constexpr bool SlideFlagsInModeOrder() {
+    for (std::size_t i = 0; i < kSlideFlags.size(); ++i) {
+        if (kSlideFlags[i].mode != static_cast<SlideMode>(i)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(SlideFlagsInModeOrder());
+
+constexpr bool GameState::*FlagOf(SlideMode mode) {
+    return kSlideFlags[static_cast<std::size_t>(mode)].flag;
+}
 
 // One step of a slide: the tile in `source` moves into the adjacent empty `destination`, and
 // its view's picture goes with it, highlighted or not.

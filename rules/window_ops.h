@@ -7,6 +7,7 @@
 #include <string>
 
 #include "rules/game_state.h"
+#include "rules/menu_items.h"
 #include "rules/twips.h"
 
 namespace tessarin {
@@ -63,28 +64,6 @@ struct Face {
 
     friend constexpr bool operator==(Face, Face) = default;
 };
-
-// The items of the game window's menu bar (separators aside).
-enum class MenuItem : std::uint8_t {
-    hard1,   // 开始: a new game from level 1
-    hint,    // 提示(F1): show a joinable pair
-    hint11,  // 重排(F2): reshuffle
-    hard2,   // hidden starters of levels 2 to 7
-    hard3,
-    hard4,
-    hard5,
-    hard6,
-    hard7,
-    dif1,        // 最难: the fastest countdown
-    dif2,        // 中等
-    dif3,        // 最易: the slowest countdown
-    exit,        // 退出(Esc): close the window
-    hard_net,    // the hidden network menu's one item; does nothing
-    hard_help,   // 帮助: the start-up window as the help page
-    advertise,   // 广告: the about window
-    hard_about,  // 关于: the about window
-};
-inline constexpr int kMenuItemCount = static_cast<int>(MenuItem::hard_about) + 1;
 
 enum class Timer : std::uint8_t { Timer1, Timer2, Timer3, Timer4, Timer5 };
 inline constexpr int kTimerCount = 5;

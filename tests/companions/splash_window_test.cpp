@@ -2,6 +2,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QTextLayout>
@@ -52,7 +53,8 @@ class SplashWindowTest final : public QObject {
     void helpPageStaysAndCreatesNoSecondGameWindow();
     void helpPageIsModalAndClosesOnAKey();
     void framesAreEtchedLinesThroughTheirCaptions();
-    void textsStartAtTheirLabelsTopsAndNoneIsClipped();
+    void textsStartAtTheirLabelsTopsAndTheTipFitsItsFrame();
+    void healthTipDrawsBothLinesWhole();
 
   private:
     SplashWindow* Open(std::chrono::milliseconds tick = kShortTick);
@@ -375,7 +377,7 @@ void SplashWindowTest::framesAreEtchedLinesThroughTheirCaptions() {
 
 // Every text starts at its label's top. The health tip is as tall as its two lines, and its
 // frame shows all of it.
-void SplashWindowTest::textsStartAtTheirLabelsTopsAndNoneIsClipped() {
+void SplashWindowTest::textsStartAtTheirLabelsTopsAndTheTipFitsItsFrame() {
     Open();
     for (QLabel* label : window_->findChildren<QLabel*>()) {
         QVERIFY2(FirstInkRow(*label) == FirstInkRowOfTextAlone(*label),
@@ -384,6 +386,43 @@ void SplashWindowTest::textsStartAtTheirLabelsTopsAndNoneIsClipped() {
     const auto* tip = Child<QLabel>("Label3");
     QCOMPARE(tip->height(), tip->heightForWidth(tip->width()));
     QVERIFY(tip->parentWidget()->contentsRect().contains(tip->geometry()));
+}
+
+// The tip's lines are set close together, the first as near the label's top as its glyphs
+// allow: nothing may be cut off at the label's edges or where the lines meet. So each line's ink
+// is a band of its own exactly as tall as the font's glyphs of that line, and below the last
+// line's glyphs the label's last row of pixels is blank.
+void SplashWindowTest::healthTipDrawsBothLinesWhole() {
+    Open();
+    auto* tip = Child<QLabel>("Label3");
+    const QImage picture = tip->grab().toImage();
+    const QRgb background = tip->palette().color(QPalette::Window).rgb();
+    const auto inkInRow = [&](int y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) != background) {
+                return true;
+            }
+        }
+        return false;
+    };
+    QVERIFY(!inkInRow(picture.height() - 1));
+    QList<int> bandHeights;
+    for (int y = 0; y < picture.height(); ++y) {
+        if (!inkInRow(y)) {
+            continue;
+        }
+        if (y == 0 || !inkInRow(y - 1)) {
+            bandHeights.append(0);
+        }
+        ++bandHeights.last();
+    }
+    const QString text = QTextDocumentFragment::fromHtml(tip->text()).toPlainText();
+    const QStringList lines = text.split(QRegularExpression(QStringLiteral(" {2,}")));
+    QCOMPARE(bandHeights.size(), lines.size());
+    const QFontMetrics metrics(tip->font());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QCOMPARE(bandHeights[i], metrics.tightBoundingRect(lines[i]).height());
+    }
 }
 
 }  // namespace tessarin

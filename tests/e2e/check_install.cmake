@@ -1,8 +1,9 @@
 # Installs the built project into an empty prefix, as a packager would, and checks that a
 # desktop finds the game there: the program, its desktop entry, its icon in every size, its
-# AppStream metadata and its manual page.
+# AppStream metadata and its manual page, and that these name the release given.
 #
-# cmake -DBUILD_DIR=<build> -DPREFIX=<empty folder> -P check_install.cmake
+# cmake -DBUILD_DIR=<build> -DPREFIX=<empty folder> -DVERSION=<version> -DRELEASE_DATE=<date>
+#       -P check_install.cmake
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE "${PREFIX}")
@@ -62,5 +63,12 @@ foreach(file metainfo/org.example.tessarin.metainfo.xml man/man6/tessarin.6.gz
     message(FATAL_ERROR "no ${file} in ${PREFIX}/share")
   endif()
 endforeach()
+
+execute_process(COMMAND "${CMAKE_CURRENT_LIST_DIR}/check_release.sh" "${PREFIX}/share" "${VERSION}"
+                        "${RELEASE_DATE}"
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(result)
+  message(FATAL_ERROR "the installed documents do not name release ${VERSION} of ${RELEASE_DATE}:\n${output}")
+endif()
 
 message(STATUS "installed: ${program}, ${entry}, the icon in 6 sizes, the metadata and the manual")

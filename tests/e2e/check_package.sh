@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the Debian package without installing it: its contents and control fields, lintian,
-# the AppStream metadata and the desktop entry; then the program unpacked from it runs its
-# command-line checks and plays a game on a real X server.
+# the AppStream metadata and the desktop entry, and the release its documents name; then the
+# program unpacked from it runs its command-line checks (its --version among them) and plays a
+# game on a real X server.
 #
 # Usage: check_package.sh PACKAGE.deb
 set -euo pipefail
@@ -36,6 +37,7 @@ echo "contents: the ${#expected[@]} expected files are there"
 
 field() { dpkg-deb -f "$package" "$1"; }
 version=$(sed -n 's/^project(Tessarin VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
+release_date=$(sed -n 's/^set(TESSARIN_RELEASE_DATE \(.*\))$/\1/p' CMakeLists.txt)
 [ "$(field Version)" = "$version" ] || fail "the package's version is $(field Version), not $version"
 [ "$(field Section)" = games ] || fail "the package's section is $(field Section), not games"
 depends=$(field Depends)
@@ -50,6 +52,8 @@ echo "control: version $version, section games, depends on $depends"
 lintian --fail-on error --info "$package" || fail "lintian finds errors"
 
 dpkg-deb -x "$package" "$work/root"
+tests/e2e/check_release.sh "$work/root/usr/share" "$version" "$release_date" ||
+  fail "the package's documents do not name release $version of $release_date"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/$kAppId.metainfo.xml" ||
   fail "appstreamcli rejects the metadata"
 desktop-file-validate "$work/root/usr/share/applications/$kAppId.desktop" ||

@@ -7,7 +7,8 @@
 # The screen players have today; a script may choose another before sourcing this file.
 : "${kScreen:=1920x1080x24}"
 readonly kScreen
-readonly kGameTitle='Tessarin 6.0版'
+# shellcheck source=tests/e2e/game_title.sh
+source "$(dirname "${BASH_SOURCE[0]}")/game_title.sh"
 
 # Every process started in the background; ended, and $work removed, on exit.
 pids=()

@@ -134,7 +134,7 @@ TEST(Deal, RestartsTheCountdownFromTheResetBarEvenAfterTheTimeRanOut) {
     EXPECT_EQ(test.game.countdown().barWidth, kBarStartWidth);
     EXPECT_EQ(test.window.width(View::Of(Control::Image10)), kBarStartWidth);
 
-    test.window.runFor(460'000);
+    test.window.runFor(CountdownRunsOutAfter(MenuItem::dif2));
     EXPECT_FALSE(test.window.isGameTimerRunning(Timer::Timer4));
     test.game.hard3_Click();
     EXPECT_TRUE(test.window.isGameTimerRunning(Timer::Timer4));
@@ -244,7 +244,7 @@ TEST(NextLevelTimer, AfterANewGameOnlyStops) {
     test.window.fire(Timer::Timer5);
     EXPECT_EQ(test.state().board, board);
     EXPECT_EQ(test.window.calls(),
-              (std::vector<std::string>{"startTimer Timer5", "stopTimer Timer5"}));
+              (std::vector<std::string>{"startGameTimer Timer5", "stopGameTimer Timer5"}));
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ TEST_P(TwoClicks, SelectRemoveOrMoveTheSelection) {
     test.click(c.second);
     EXPECT_EQ(test.window.windowCaption(),
               c.removed ? "Tessarin     还剩余142张牌!" : "Tessarin     还剩余144张牌!");
-    EXPECT_TRUE(Called(test.window, "startTimer Timer1"));
+    EXPECT_TRUE(Called(test.window, "startGameTimer Timer1"));
     if (c.removed) {
         EXPECT_FALSE(test.state().tileSelected);
         EXPECT_EQ(test.state().selectedIndex, 0);
@@ -300,7 +300,7 @@ TEST_P(LastPair, EndsTheBoardInTimeOrTooLate) {
     EXPECT_EQ(test.game.countdown().barWidth, kBarStartWidth);
     EXPECT_EQ(test.window.isGameTimerRunning(Timer::Timer5), c.inTime);
     EXPECT_EQ(test.state().reshufflesLeft, c.inTime ? 0 : 2);
-    EXPECT_LT(PositionOf(test.window, "startTimer Timer1"),
+    EXPECT_LT(PositionOf(test.window, "startGameTimer Timer1"),
               PositionOf(test.window, "showMessage " + c.message))
         << "the stuck-board check is started before the message";
 }
@@ -373,26 +373,6 @@ TEST(SlideLevel, TheFirstViewShowsTheTileThatSlidIntoItNormally) {
     }
 }
 
-TEST(Pause, ShowsTheLineForMoreThanTwoTicksAndEndsAtOnceWhenTheCounterWraps) {
-    struct Case {
-        std::int32_t ticksBefore;
-        std::int32_t ticksAfter;
-    };
-    for (const Case& c : {Case{0, 3}, Case{500, 503}, Case{999998, 1}, Case{999999, 1}}) {
-        SCOPED_TRACE(c.ticksBefore);
-        TestGame test;
-        StartOn(test, BoardWith({{{4, 4}, 7}, {{4, 5}, 7}}));
-        test.click({4, 4});
-        test.state().ticks = c.ticksBefore;
-        bool linesShownDuringPause = false;
-        test.window.queueEvent([&] { linesShownDuringPause = test.window.pathLinesShown(); });
-        test.click({4, 5});
-        EXPECT_TRUE(linesShownDuringPause);
-        EXPECT_EQ(test.state().ticks, c.ticksAfter);
-        EXPECT_EQ(test.state().tilesLeft, 0);
-    }
-}
-
 constexpr FakeWindow::Millis kCounterStepMs = 50;
 
 // The line goes at the third step of the counter after the one it was shown in, so it stays up
@@ -410,7 +390,7 @@ TEST(Pause, LastsUntilTheThirdCounterStepWhateverThePhaseOfTheClock) {
         EXPECT_EQ(test.state().ticks, 13);
         EXPECT_EQ(std::count_if(test.window.calls().begin(), test.window.calls().end(),
                                 [](const std::string& call) {
-                                    return call.starts_with("startTimerOnce Timer3");
+                                    return call.starts_with("startGameTimerOnce Timer3");
                                 }),
                   1);
         EXPECT_FALSE(test.window.isGameTimerRunning(Timer::Timer3));
@@ -436,7 +416,10 @@ TEST(Pause, TheCounterWrapsFrom999999To1AfterThatManySteps) {
         test.setBoard(BoardWith({{{4, 4}, 7}, {{4, 5}, 7}}));
         test.click({4, 4});
         const FakeWindow::Millis shownAt = test.window.now();
+        bool linesShownDuringPause = false;
+        test.window.queueEvent([&] { linesShownDuringPause = test.window.pathLinesShown(); });
         test.click({4, 5});
+        EXPECT_TRUE(linesShownDuringPause);
         EXPECT_EQ(test.state().ticks, c.ticksAfter);
         EXPECT_EQ(test.window.now() - shownAt, c.lineShownMs);
         EXPECT_EQ(test.state().tilesLeft, 0);
@@ -448,7 +431,7 @@ TEST(Pause, TheCounterWrapsFrom999999To1AfterThatManySteps) {
 TEST(Pause, EndsAsSoonAsAnotherTimersMessageBoxIsClosed) {
     TestGame test;
     StartOn(test, BoardWith({{{4, 4}, 7}, {{4, 5}, 7}, {{6, 6}, 8}, {{6, 9}, 8}}));
-    constexpr FakeWindow::Millis kTimeUpAt = 452'000;
+    const FakeWindow::Millis kTimeUpAt = CountdownRunsOutAfter(MenuItem::dif2);
     test.window.runFor(kTimeUpAt - 20);
     test.window.keepMessagesOpenFor(1'000);
     test.click({4, 4});
@@ -514,7 +497,7 @@ TEST_P(PendingMatch, IsAbandonedWhenTheBoardIsScrambledOrDealtDuringThePause) {
     EXPECT_EQ(test.state().selectedIndex, CellToIndex(1, 1));
     EXPECT_FALSE(test.window.pathLinesShown());
     EXPECT_FALSE(CalledStartingWith(test.window, "setWindowCaption"));
-    EXPECT_FALSE(Called(test.window, "startTimer Timer1"));
+    EXPECT_FALSE(Called(test.window, "startGameTimer Timer1"));
     EXPECT_TRUE(InvariantsHold(test));
 }
 

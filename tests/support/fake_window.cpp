@@ -32,11 +32,7 @@ std::string NameOf(Control control) {
 }
 
 std::string NameOf(MenuItem item) {
-    static const std::array<const char*, kMenuItemCount> kNames = {
-        "hard1", "hint",     "hint11",    "hard2",     "hard3",     "hard4",
-        "hard5", "hard6",    "hard7",     "dif1",      "dif2",      "dif3",
-        "exit",  "hard_net", "hard_help", "advertise", "hard_about"};
-    return kNames.at(Slot(item));
+    return MenuLineOf(item).name;
 }
 
 std::string NameOf(Timer timer) {
@@ -128,19 +124,21 @@ void FakeWindow::startGameTimer(Timer timer) {
     timerRunning_.at(Slot(timer)) = true;
     timerOnce_.at(Slot(timer)) = false;
     timerDue_.at(Slot(timer)) = now_ + TimerIntervalMs(timer);
-    record([&] { return "startTimer " + NameOf(timer); });
+    record([&] { return "startGameTimer " + NameOf(timer); });
 }
 
 void FakeWindow::startGameTimerOnce(Timer timer, std::chrono::milliseconds delay) {
     timerRunning_.at(Slot(timer)) = true;
     timerOnce_.at(Slot(timer)) = true;
     timerDue_.at(Slot(timer)) = now_ + delay.count();
-    record([&] { return "startTimerOnce " + NameOf(timer) + " " + std::to_string(delay.count()); });
+    record([&] {
+        return "startGameTimerOnce " + NameOf(timer) + " " + std::to_string(delay.count());
+    });
 }
 
 void FakeWindow::stopGameTimer(Timer timer) {
     timerRunning_.at(Slot(timer)) = false;
-    record([&] { return "stopTimer " + NameOf(timer); });
+    record([&] { return "stopGameTimer " + NameOf(timer); });
 }
 
 bool FakeWindow::isGameTimerRunning(Timer timer) const {

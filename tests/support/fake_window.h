@@ -1,7 +1,7 @@
 // A game window without pixels for the rule tests: it keeps every picture, caption, menu state
-// and timer the rules set, records every request in order, and runs a small simulated event
-// loop of the five timers so that the pause of a match, timer ticks and queued events behave as
-// in the real window.
+// and timer the rules set, records the requests that change something, in order, unless
+// recording is turned off, and runs a small simulated event loop of the five timers so that the
+// pause of a match, timer ticks and queued events behave as in the real window.
 #pragma once
 
 #include <array>
@@ -92,8 +92,8 @@ class FakeWindow final : public WindowOps {
     const std::string& windowCaption() const { return windowCaption_; }
     bool isMenuEnabled(MenuItem item) const;
     const std::vector<Message>& messages() const { return messages_; }
-    // Every request that changes something, in order, e.g. "startTimer Timer1"; empty while
-    // recording is off.
+    // Every request that changes something, in order, named after the request, e.g.
+    // "startGameTimer Timer1"; nothing is added while recording is off.
     const std::vector<std::string>& calls() const { return calls_; }
     // On at creation. A caller that never reads the calls turns it off: describing every
     // request costs more than the request itself.

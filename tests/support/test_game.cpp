@@ -1,6 +1,10 @@
 #include "tests/support/test_game.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+
+#include "rules/countdown.h"
 
 namespace tessarin {
 
@@ -23,6 +27,16 @@ Board FullBoardWithoutPairs() {
         board.set(cell, (n - 1 + kBlockTurn * block) % kKindCount + 1);
     }
     return board;
+}
+
+FakeWindow::Millis CountdownRunsOutAfter(MenuItem difficulty) {
+    const auto chosen =
+        std::find_if(kDifficulties.begin(), kDifficulties.end(),
+                     [&](const Difficulty& candidate) { return candidate.item == difficulty; });
+    const Twips limit = DesignOf(Control::Image9).place.width - kBarFrameMargin;
+    const auto ticksInTime =
+        static_cast<FakeWindow::Millis>(std::floor((limit - kBarStartWidth) / chosen->barStep));
+    return (ticksInTime + 1) * TimerIntervalMs(Timer::Timer4);
 }
 
 namespace {

@@ -19,6 +19,10 @@ Board BoardWith(std::initializer_list<std::pair<Cell, Kind>> tiles);
 // same edge of the board, and on a full board only such tiles can be joined.
 Board FullBoardWithoutPairs();
 
+// How long after a level's start the countdown runs out at the speed of `difficulty` (dif1,
+// dif2 or dif3): the time of the tick that takes the bar past its frame less the margin.
+FakeWindow::Millis CountdownRunsOutAfter(MenuItem difficulty);
+
 // InvariantFaults as test assertions, at each moment.
 ::testing::AssertionResult InvariantsHold(const TestGame& test);
 ::testing::AssertionResult InvariantsHoldDuringPause(const TestGame& test);

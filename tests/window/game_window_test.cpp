@@ -8,6 +8,9 @@
 #include <QRegion>
 #include <QTest>
 
+#include <array>
+#include <cstddef>
+
 #include "rules/window_design.h"
 #include "window/tile_view.h"
 #include "window_test_support.h"
@@ -23,6 +26,7 @@ class GameWindowTest : public QObject {
     void templateViewIsBlankAndReportsIndexZero();
     void controlsStartAtTheirDesignPlaces_data();
     void controlsStartAtTheirDesignPlaces();
+    void everyControlIsBuiltFromItsDesign();
     void controlsStackInTheirDesignOrder();
     void windowLook();
     void captionsAreRedHeiOnOneLine();
@@ -37,28 +41,18 @@ class GameWindowTest : public QObject {
 
 void GameWindowTest::tileViewsAreLaidOutHidden_data() {
     QTest::addColumn<ViewIndex>("view");
-    QTest::addColumn<Twips>("left");
-    QTest::addColumn<Twips>("top");
     QTest::addColumn<Kind>("kind");
-    QTest::newRow("view 1, cell (1, 1)") << 1 << 615.0 << 600.0 << 1;
-    QTest::newRow("view 18, cell (1, 18)") << 18 << 10815.0 << 600.0 << 18;
-    QTest::newRow("view 19, cell (2, 1)") << 19 << 615.0 << 1350.0 << 19;
-    QTest::newRow("view 144, cell (8, 18)") << 144 << 10815.0 << 5850.0 << 36;
+    QTest::newRow("view 1, cell (1, 1)") << 1 << 1;
+    QTest::newRow("view 18, cell (1, 18)") << 18 << 18;
+    QTest::newRow("view 19, cell (2, 1)") << 19 << 19;
+    QTest::newRow("view 144, cell (8, 18)") << 144 << 36;
 }
 
 void GameWindowTest::tileViewsAreLaidOutHidden() {
     QFETCH(ViewIndex, view);
-    QFETCH(Twips, left);
-    QFETCH(Twips, top);
     QFETCH(Kind, kind);
     WindowUnderTest window;
     Form1& form = *window.form;
-    const View tile = View::Tile(view);
-    QCOMPARE(form.left(tile), left);
-    QCOMPARE(form.top(tile), top);
-    QCOMPARE(form.width(tile), 600.0);
-    QCOMPARE(form.height(tile), 750.0);
-    QCOMPARE(form.tileView(view).geometry(), QRect(left / 15, top / 15, 40, 50));
     QCOMPARE(form.face(view), Face::Normal(kind));
     for (ViewIndex n = 1; n <= kTileCount; ++n) {
         QVERIFY2(!form.isShown(View::Tile(n)), qPrintable(QString::number(n)));
@@ -84,30 +78,83 @@ void GameWindowTest::templateViewIsBlankAndReportsIndexZero() {
     QCOMPARE(form.face(0), Face::Blank());
 }
 
+// Where controls stand when the window is created, written out here rather than read from the
+// design table the window is built from, so that a wrong number there fails: the corner tile
+// views and the first of the second row, the start picture, the countdown frame and bar, a
+// banner and the score caption.
+struct DesignedPlace {
+    const char* name;
+    View view;
+    QRectF twips;
+    bool shown;
+};
+
+const std::array<DesignedPlace, 9> kDesignedPlaces = {{
+    {"Image2_1", View::Tile(1), {615, 600, 600, 750}, false},
+    {"Image2_18", View::Tile(18), {10815, 600, 600, 750}, false},
+    {"Image2_19", View::Tile(19), {615, 1350, 600, 750}, false},
+    {"Image2_144", View::Tile(144), {10815, 5850, 600, 750}, false},
+    {"Image11", View::Of(Control::Image11), {6120, 3360, 3075, 1335}, true},
+    {"Image9", View::Of(Control::Image9), {120, 120, 4590, 315}, true},
+    {"Image10", View::Of(Control::Image10), {4660, 143, 10, 240}, true},
+    {"Image13", View::Of(Control::Image13), {720, 8760, 6900, 1335}, true},
+    {"Label3", View::Of(Control::Label3), {600, 5160, 6855, 375}, true},
+}};
+
+// The same places in widget pixels when the design is shown at one pixel per 15 twips from the
+// top left of the client area, each edge and size to the nearest pixel; in the order above.
+const std::array<QRect, kDesignedPlaces.size()> kDesignedPixelsAtOnePixelPer15Twips = {{
+    {41, 40, 40, 50},
+    {721, 40, 40, 50},
+    {41, 90, 40, 50},
+    {721, 390, 40, 50},
+    {408, 224, 205, 89},
+    {8, 8, 306, 21},
+    {311, 10, 1, 16},
+    {48, 584, 460, 89},
+    {40, 344, 457, 25},
+}};
+
 void GameWindowTest::controlsStartAtTheirDesignPlaces_data() {
-    QTest::addColumn<Control>("control");
-    QTest::addColumn<QRectF>("twips");
-    QTest::addColumn<bool>("shown");
-    for (const ControlDesign& design : kControlDesigns) {
-        const TwipsRect& place = design.place;
-        QTest::newRow(design.name)
-            << design.control << QRectF(place.left, place.top, place.width, place.height)
-            << design.shown;
+    QTest::addColumn<std::size_t>("row");
+    for (std::size_t row = 0; row < kDesignedPlaces.size(); ++row) {
+        QTest::newRow(kDesignedPlaces[row].name) << row;
     }
 }
 
 void GameWindowTest::controlsStartAtTheirDesignPlaces() {
-    QFETCH(Control, control);
-    QFETCH(QRectF, twips);
-    QFETCH(bool, shown);
+    QFETCH(std::size_t, row);
+    const DesignedPlace& designed = kDesignedPlaces[row];
     WindowUnderTest window;
     Form1& form = *window.form;
-    const View view = View::Of(control);
-    QCOMPARE(QRectF(form.left(view), form.top(view), form.width(view), form.height(view)), twips);
-    QCOMPARE(form.isShown(view), shown);
-    const QRectF pixels(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
-    QCOMPARE(form.controlWidget(control).geometry(), pixels.toRect());
-    QCOMPARE(form.controlWidget(control).objectName(), QLatin1String(DesignOf(control).name));
+    const View view = designed.view;
+    QCOMPARE(QRectF(form.left(view), form.top(view), form.width(view), form.height(view)),
+             designed.twips);
+    QCOMPARE(form.isShown(view), designed.shown);
+    const QWidget& widget =
+        view.isTile() ? form.tileView(view.tile()) : form.controlWidget(view.control());
+    QCOMPARE(widget.geometry(), kDesignedPixelsAtOnePixelPer15Twips[row]);
+    QCOMPARE(widget.objectName(), QLatin1String(designed.name));
+}
+
+// Every control, pinned above or not, is built from its row of the design table: its place,
+// whether it shows and its name.
+void GameWindowTest::everyControlIsBuiltFromItsDesign() {
+    WindowUnderTest window;
+    Form1& form = *window.form;
+    for (const ControlDesign& design : kControlDesigns) {
+        const View view = View::Of(design.control);
+        const TwipsRect& place = design.place;
+        const QRectF twips(place.left, place.top, place.width, place.height);
+        QCOMPARE(QRectF(form.left(view), form.top(view), form.width(view), form.height(view)),
+                 twips);
+        QCOMPARE(form.isShown(view), design.shown);
+        const QWidget& widget = form.controlWidget(design.control);
+        QCOMPARE(widget.geometry(),
+                 QRectF(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15)
+                     .toRect());
+        QCOMPARE(widget.objectName(), QLatin1String(design.name));
+    }
 }
 
 // Siblings added or restacked later lie higher.
