@@ -162,11 +162,12 @@ void ClicksTest::aQuickPressOnATileBesideIsAClick() {
     const bool rightEdge = first == FirstPress::TileBeside || first == FirstPress::EmptiedCell;
     const Spot firstSpot = rightEdge ? SpotOf(b, {b.width() + 1, middle}) : SpotOf(b, {-3, middle});
     const Spot second = rightEdge ? SpotOf(b, {b.width() - 3, middle}) : SpotOf(b, {1, middle});
-    // Something that is not a tile, put left of B in the ring.
+    // Something that is not a tile, put left of B in the ring, level with B's middle.
     const auto putLeftOfB = [&](Control control) {
         const View view = View::Of(control);
         form.setLeft(view, form.left(View::Tile(kB)) - form.width(view));
-        form.setTop(view, form.top(View::Tile(kB)));
+        form.setTop(
+            view, form.top(View::Tile(kB)) + (form.height(View::Tile(kB)) - form.height(view)) / 2);
     };
     switch (first) {
         case FirstPress::EmptiedCell:
@@ -183,6 +184,22 @@ void ClicksTest::aQuickPressOnATileBesideIsAClick() {
         case FirstPress::Background:
             break;
     }
+    const QWidget* firstPressed = form.centralWidget();  // the background
+    switch (first) {
+        case FirstPress::TileBeside:
+            firstPressed = &form.tileView(kRightOfB);
+            break;
+        case FirstPress::Caption:
+            firstPressed = &form.controlWidget(Control::Label4);
+            break;
+        case FirstPress::Frame:
+            firstPressed = &form.controlWidget(Control::Image9);
+            break;
+        case FirstPress::Background:
+        case FirstPress::EmptiedCell:
+            break;
+    }
+    QCOMPARE(form.childAt(firstSpot.at), firstPressed);
     const bool pairs = first == FirstPress::TileBeside &&
                        state.board.at(IndexToCell(kB)) == state.board.at(IndexToCell(kRightOfB));
 
