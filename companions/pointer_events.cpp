@@ -39,7 +39,7 @@ struct FirstPress {
 class PressTracker final : public QObject {
   public:
     static PressTracker& Instance() {
-        static QPointer<PressTracker> tracker;
+        QPointer<PressTracker>& tracker = Slot();
         if (tracker.isNull()) {
             tracker = new PressTracker;
             tracker->setParent(QCoreApplication::instance());
@@ -47,6 +47,9 @@ class PressTracker final : public QObject {
         }
         return *tracker;
     }
+
+    // Null before the first clickable control, and once the application has gone.
+    static PressTracker* Existing() { return Slot().data(); }
 
     void Forget(const QWidget* control) {
         if (control == first_.control) {
@@ -85,6 +88,11 @@ class PressTracker final : public QObject {
     }
 
   private:
+    static QPointer<PressTracker>& Slot() {
+        static QPointer<PressTracker> tracker;
+        return tracker;
+    }
+
     bool IsPassedOnToParent(const QWidget& widget, quint64 stamp) const {
         return stamp == stamp_ && !first_.control.isNull() && &widget != first_.control &&
                widget.isAncestorOf(first_.control);
@@ -177,7 +185,9 @@ void OnClick(QWidget* widget, std::function<void()> handler) {
 }
 
 void ForgetPress(QWidget* control) {
-    PressTracker::Instance().Forget(control);
+    if (PressTracker* tracker = PressTracker::Existing()) {
+        tracker->Forget(control);
+    }
 }
 
 void OnMouseMove(QWidget* widget, std::function<void()> handler) {
