@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 #include <QObject>
 #include <QPointer>
-#include <QRect>
 #include <QWidget>
 #include <utility>
 
@@ -13,30 +12,34 @@ namespace tessarin {
 
 namespace {
 
-bool IsPress(const QEvent* event) {
-    return event->type() == QEvent::MouseButtonPress ||
-           event->type() == QEvent::MouseButtonDblClick;
+bool IsLeftButton(const QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+            return static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
+        default:
+            return false;
+    }
 }
 
-// Where a widget lies in its window.
-struct Place {
-    QPointer<QWidget> window;
-    QRect rect;
+bool IsLeftPress(const QEvent* event) {
+    return event->type() != QEvent::MouseButtonRelease && IsLeftButton(event);
+}
 
-    static Place Of(const QWidget& widget) {
-        return {widget.window(), QRect(widget.mapTo(widget.window(), QPoint()), widget.size())};
-    }
+// The press that may become the first half of a double-click.
+struct FirstPress {
+    QPointer<QWidget> control;  // the widget that took it
+    QPointer<QWidget> window;   // that widget's window
+    bool hidByItsClick = false;
 };
 
-// Remembers where the widgets that took the last two presses of a mouse button lay. Qt reports
-// a press that follows another one quickly and close by as a double-click, to whichever widget
-// now lies under the pointer. It is the second press of a double-click when it lands on the
-// widget that took the first press, or where that widget lay before the first click hid it; a
-// press on a neighbouring control is a press of its own.
+// Remembers the last press of the left button and stops the second half of a double-click
+// before any widget sees it.
 class PressTracker final : public QObject {
   public:
-    static const PressTracker& Instance() {
-        static QPointer<PressTracker> tracker;
+    static PressTracker& Instance() {
+        QPointer<PressTracker>& tracker = Slot();
         if (tracker.isNull()) {
             tracker = new PressTracker;
             tracker->setParent(QCoreApplication::instance());
@@ -45,11 +48,19 @@ class PressTracker final : public QObject {
         return *tracker;
     }
 
-    // Seen from inside the handling of a double-click event on widget.
-    bool IsSecondPress(const QWidget& widget, const QMouseEvent& doubleClick) const {
-        const QWidget* window = widget.window();
-        return previous_.window == window &&
-               previous_.rect.contains(widget.mapTo(window, doubleClick.position().toPoint()));
+    // Null before the first clickable control, and once the application has gone.
+    static PressTracker* Existing() { return Slot().data(); }
+
+    void Forget(const QWidget* control) {
+        if (control == first_.control) {
+            remembered_ = false;
+        }
+    }
+
+    void ClickHid(const QWidget* control) {
+        if (control == first_.control) {
+            first_.hidByItsClick = true;
+        }
     }
 
   protected:
@@ -57,27 +68,53 @@ class PressTracker final : public QObject {
     // first, then the widget under the pointer, then perhaps that widget's parents with the
     // same timestamp; the first widget took it.
     bool eventFilter(QObject* receiver, QEvent* event) override {
-        if (!IsPress(event) || !receiver->isWidgetType()) {
+        if (!IsLeftPress(event) || !receiver->isWidgetType()) {
             return false;
         }
         auto* widget = static_cast<QWidget*>(receiver);
         const quint64 stamp = static_cast<const QMouseEvent*>(event)->timestamp();
-        const bool passedOnToParent = stamp == stamp_ && !latestWidget_.isNull() &&
-                                      widget != latestWidget_ &&
-                                      widget->isAncestorOf(latestWidget_);
-        if (!passedOnToParent) {
-            previous_ = latest_;
-            latest_ = Place::Of(*widget);
-            latestWidget_ = widget;
-            stamp_ = stamp;
+        if (IsPassedOnToParent(*widget, stamp)) {
+            return false;
         }
+        if (event->type() == QEvent::MouseButtonDblClick && IsSecondHalf(*widget)) {
+            remembered_ = false;
+            event->accept();
+            return true;
+        }
+        first_ = {widget, widget->window(), false};
+        remembered_ = true;
+        stamp_ = stamp;
         return false;
     }
 
   private:
-    QPointer<QWidget> latestWidget_;
-    Place latest_;
-    Place previous_;
+    static QPointer<PressTracker>& Slot() {
+        static QPointer<PressTracker> tracker;
+        return tracker;
+    }
+
+    bool IsPassedOnToParent(const QWidget& widget, quint64 stamp) const {
+        return stamp == stamp_ && !first_.control.isNull() && &widget != first_.control &&
+               widget.isAncestorOf(first_.control);
+    }
+
+    bool IsSecondHalf(const QWidget& receiver) const {
+        if (!remembered_) {
+            return false;
+        }
+        const QWidget* window = first_.window;
+        if (window == nullptr || !window->isVisible() || receiver.window() != window) {
+            return true;
+        }
+        const QWidget* control = first_.control;
+        if (control == nullptr || !control->isVisible()) {
+            return first_.hidByItsClick;
+        }
+        return &receiver == control;
+    }
+
+    FirstPress first_;
+    bool remembered_ = false;
     quint64 stamp_ = 0;
 };
 
@@ -87,45 +124,33 @@ class ClickWatcher final : public QObject {
         : QObject(widget), widget_(widget), handler_(std::move(handler)) {}
 
   protected:
+    // A double-click event that gets this far is a press of its own.
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != widget_ || !IsLeftButton(event)) {
             return false;
         }
         event->accept();
-        switch (event->type()) {
-            case QEvent::MouseButtonPress:
-                pressed_ = true;
-                return true;
-            case QEvent::MouseButtonDblClick:
-                pressed_ = !PressTracker::Instance().IsSecondPress(
-                    *widget_, *static_cast<const QMouseEvent*>(event));
-                return true;
-            case QEvent::MouseButtonRelease:
-                Release(static_cast<const QMouseEvent*>(event)->position().toPoint());
-                return true;
-            default:
-                return false;
+        if (event->type() == QEvent::MouseButtonRelease) {
+            Release(static_cast<const QMouseEvent*>(event)->position().toPoint());
+        } else {
+            pressed_ = true;
         }
+        return true;
     }
 
   private:
-    static bool IsLeftButton(const QEvent* event) {
-        switch (event->type()) {
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::MouseButtonRelease:
-                return static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
-            default:
-                return false;
-        }
-    }
-
     // The handler may run other events before it returns, so the press is forgotten first.
+    // Closing its window may end the widget, and this watcher with it, once it has returned.
     void Release(QPoint at) {
         const bool click = pressed_ && widget_->rect().contains(at);
         pressed_ = false;
-        if (click) {
-            handler_();
+        if (!click) {
+            return;
+        }
+        const QPointer<QWidget> widget(widget_);
+        handler_();
+        if (!widget.isNull() && widget->isHidden()) {
+            PressTracker::Instance().ClickHid(widget);
         }
     }
 
@@ -157,6 +182,12 @@ class MoveWatcher final : public QObject {
 void OnClick(QWidget* widget, std::function<void()> handler) {
     PressTracker::Instance();
     widget->installEventFilter(new ClickWatcher(widget, std::move(handler)));
+}
+
+void ForgetPress(QWidget* control) {
+    if (PressTracker* tracker = PressTracker::Existing()) {
+        tracker->Forget(control);
+    }
 }
 
 void OnMouseMove(QWidget* widget, std::function<void()> handler) {

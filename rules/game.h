@@ -65,6 +65,10 @@ class Game {
     // Whether a match is being shown and waits for the end of its pause.
     bool matchPending() const { return matchPending_; }
 
+    // Whether a tile click is being handled; a tile click that comes meanwhile (in the pause of
+    // a match) is dropped.
+    bool clickRunning() const { return clickRunning_; }
+
     // The countdown bar in exact twips.
     const Countdown& countdown() const { return countdown_; }
 

@@ -1,5 +1,7 @@
 // A tile view Image2(n): shows the face of the tile in its cell, highlighted or not, or
-// nothing for an empty cell. Its face is drawn only when it is painted.
+// nothing for an empty cell. Its face is drawn only when it is painted. Once it shows another
+// tile, or none, a quick press on it is a click of its own, never the second half of a
+// double-click on the tile it showed before.
 #pragma once
 
 #include "rules/window_ops.h"
@@ -16,6 +18,7 @@ class TileView final : public PictureView {
     ViewIndex index() const { return index_; }
     Face face() const { return face_; }
     void setFace(Face face);
+    void setVisible(bool visible) override;
 
   protected:
     QPixmap picture(QSizeF size, qreal devicePixelRatio) const override;

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Plays the real program under a real X server on a 1920 x 1080 screen, as a person would: the
 # start-up window appears, a key closes it, the game window comes up maximized, a click on the
-# start picture (found where the window's zoom puts it) deals 144 tiles, Esc closes the game and the program exits with status 0. A stand-in
-# xdg-open, first on PATH, records every address the program hands to the browser.
+# start picture (found where the window's zoom puts it) deals 144 tiles, the 游戏 menu opens
+# with a click and closes with Esc, another Esc closes the game and the program exits with
+# status 0. A stand-in xdg-open, first on PATH, records every address the program hands to the
+# browser.
 #
 # Usage: start_play_quit.sh PROGRAM NAVIGATION_SITE PARTNER_SITE
 # Exits 77 (skipped) only when there is no Xvfb to run on.
@@ -15,6 +17,7 @@ partner_site=$3
 readonly kSkip=77
 readonly kSplashSize=381x358  # the client area of 375 x 352 and the window's own 3-pixel border
 readonly kSplashTimeout=10  # seconds after which the start-up window closes by itself
+readonly kGameMenuX=20  # over the menu bar's first title, 游戏, halfway down the bar
 
 if ! command -v Xvfb >/dev/null; then
   echo "SKIP: Xvfb is not installed"
@@ -115,8 +118,19 @@ wait_for 10 dealt ||
   fail "the board shows $(tiles_shown "$work/after.png" "$menu") tiles after the deal, not 144"
 echo "board dealt: 144 tiles (before the deal: $before cells not background)"
 
-# --- Esc closes the game and ends the program ---------------------------------------------------
+# --- a menu opened with a click and closed with Esc leaves Esc to the game -----------------------
 focus "$game" || fail "the game window cannot take the keyboard"
+windows_shown() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | wc -l; }
+shown_before_menu=$(windows_shown)
+xdotool mousemove --window "$game" "$kGameMenuX" $((menu / 2)) click 1
+menu_open() { [ "$(windows_shown)" -gt "$shown_before_menu" ]; }
+wait_for 5 menu_open || fail "a click on the menu bar's 游戏 opened no menu"
+xdotool key Escape
+menu_closed() { [ "$(windows_shown)" -eq "$shown_before_menu" ]; }
+wait_for 5 menu_closed || fail "Esc did not close the 游戏 menu"
+echo "the 游戏 menu opened with a click and closed with Esc"
+
+# --- Esc closes the game and ends the program ---------------------------------------------------
 xdotool key Escape
 program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 wait_for 15 program_ended || fail "the program did not end after Esc"

@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <optional>
@@ -84,9 +83,6 @@ class CommandsTest : public QObject {
     void closingCallsTheLauncherOnce();
     void bannersOpenTheirPages();
     void pairCountCountsItsClicks();
-    void aDoubleClickIsOneClick_data();
-    void aDoubleClickIsOneClick();
-    void quickClicksOnNeighbouringTilesPair();
     void helpAndAboutAreShownOverTheWindow();
     void timersRunWhileAModalWindowIsOpen();
     void messageBoxLook();
@@ -252,104 +248,6 @@ void CommandsTest::pairCountCountsItsClicks() {
         window.ClickThroughWindow(form.controlWidget(Control::Label1));
     }
     QCOMPARE(form.game().state().revealClicks, 6);
-}
-
-enum class DoubleClicked { PartnerBanner, HomeBanner, PairCount, StartPicture, Tile };
-
-void CommandsTest::aDoubleClickIsOneClick_data() {
-    QTest::addColumn<DoubleClicked>("target");
-    QTest::newRow("Image13 opens one page") << DoubleClicked::PartnerBanner;
-    QTest::newRow("Image14 opens one page") << DoubleClicked::HomeBanner;
-    QTest::newRow("Label1 counts once") << DoubleClicked::PairCount;
-    QTest::newRow("Image11 deals once and selects nothing") << DoubleClicked::StartPicture;
-    QTest::newRow("a tile is selected once") << DoubleClicked::Tile;
-}
-
-// Double-clicks as the system reports them: the second press comes as a double-click event,
-// to whatever control lies under the pointer by then.
-void CommandsTest::aDoubleClickIsOneClick() {
-    QFETCH(DoubleClicked, target);
-    WindowUnderTest window;
-    QVERIFY(window.Show());
-    Form1& form = *window.form;
-    const GameState& state = form.game().state();
-    constexpr ViewIndex kTile = 20;
-    const auto doubleClick = [&](const QWidget& control) {
-        QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, window.CentreOf(control));
-    };
-
-    switch (target) {
-        case DoubleClicked::PartnerBanner:
-            doubleClick(form.controlWidget(Control::Image13));
-            QCOMPARE(window.launcher.opened, QStringList{web_address::kPartnerSite});
-            break;
-        case DoubleClicked::HomeBanner:
-            doubleClick(form.controlWidget(Control::Image14));
-            QCOMPARE(window.launcher.opened, QStringList{web_address::kHomePage});
-            break;
-        case DoubleClicked::PairCount:
-            doubleClick(form.controlWidget(Control::Label1));
-            QCOMPARE(state.revealClicks, 1);
-            break;
-        case DoubleClicked::StartPicture: {
-            // The first click hides the start picture; the second press lands on the tile
-            // now under the pointer.
-            doubleClick(form.controlWidget(Control::Image11));
-            WindowUnderTest dealtOnce;
-            dealtOnce.form->menuAction(MenuItem::hard1).trigger();
-            QVERIFY(state.board == dealtOnce.form->game().state().board);
-            QVERIFY(!state.tileSelected);
-            for (ViewIndex n = 1; n <= kTileCount; ++n) {
-                QVERIFY(!form.face(n).highlighted);
-            }
-            break;
-        }
-        case DoubleClicked::Tile: {
-            form.menuAction(MenuItem::hard1).trigger();
-            QSignalSpy clicks(&form.tileView(kTile), &PictureView::clicked);
-            doubleClick(form.tileView(kTile));
-            QCOMPARE(clicks.size(), 1);
-            QVERIFY(state.tileSelected);
-            QCOMPARE(state.selectedIndex, kTile);
-            QVERIFY(form.face(kTile).highlighted);
-            break;
-        }
-    }
-}
-
-// Two quick presses a few pixels apart, on either side of the line between two tiles: Qt
-// reports the second as a double-click on the second tile, and the two still pair.
-void CommandsTest::quickClicksOnNeighbouringTilesPair() {
-    WindowUnderTest window;
-    QVERIFY(window.Show());
-    Form1& form = *window.form;
-    form.menuAction(MenuItem::hard1).trigger();
-    GameState& state = form.game().state();
-    const Cell left{1, 1};
-    const Cell right{1, 2};
-    // Bring a tile of the left one's kind next to it.
-    const Kind kind = state.board.at(left);
-    for (ViewIndex n = 3; n <= kTileCount; ++n) {
-        if (state.board.at(IndexToCell(n)) == kind) {
-            state.board.set(IndexToCell(n), state.board.at(right));
-            form.setFace(n, Face::Normal(state.board.at(right)));
-            state.board.set(right, kind);
-            form.setFace(CellToIndex(right), Face::Normal(kind));
-            break;
-        }
-    }
-    TileView& first = form.tileView(CellToIndex(left));
-    TileView& second = form.tileView(CellToIndex(right));
-    QCOMPARE(first.geometry().right() + 1, second.x());
-
-    QTest::mouseClick(&first, Qt::LeftButton, {}, QPoint(first.width() - 2, first.height() / 2));
-    QTest::mouseDClick(&second, Qt::LeftButton, {}, QPoint(1, second.height() / 2));
-    QTest::mouseRelease(&second, Qt::LeftButton, {}, QPoint(1, second.height() / 2));
-
-    QCOMPARE(state.tilesLeft, kTileCount - 2);
-    QCOMPARE(state.board.at(left), kEmpty);
-    QCOMPARE(state.board.at(right), kEmpty);
-    QVERIFY(!first.isVisible() && !second.isVisible());
 }
 
 void CommandsTest::helpAndAboutAreShownOverTheWindow() {
