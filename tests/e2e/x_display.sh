@@ -4,7 +4,8 @@
 # benchmarks that run the real program; sourced after `set -euo pipefail` with $work set to a
 # scratch folder and a `fail` function defined.
 
-readonly kScreen=1024x768x24
+# The screen's size; a benchmark may set kScreenSize (WIDTHxHEIGHT) before sourcing this.
+readonly kScreen=${kScreenSize:-1024x768}x24
 readonly kGameTitle='Tessarin 6.0版'
 
 # Every process started in the background; ended, and $work removed, on exit.
