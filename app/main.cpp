@@ -36,9 +36,10 @@ int main(int argc, char* argv[]) {
     std::thread fontConfiguration(tessarin::ReadFontConfiguration);
     QApplication app(argc, argv);
     fontConfiguration.join();
-    // Menus and message boxes speak Chinese: they take the 黑体 face that the captions load
-    // anyway, rather than the desktop's Latin font with yet another CJK font behind it.
-    QApplication::setFont(tessarin::HeiFont(kDefaultFontPoints, false));
+    // Until the game window comes, the start-up window's own 宋体 face serves as the default:
+    // Qt lays out the rich text of its health tip in the default font first, and any other
+    // face would cost the start-up window a CJK font of its own.
+    QApplication::setFont(tessarin::SongFont(kDefaultFontPoints, false));
     tessarin::DesktopWebLauncher launcher;
     tessarin::SeededRandomSource random;
     tessarin::SystemClock clock;
@@ -50,6 +51,9 @@ int main(int argc, char* argv[]) {
     };
     std::unique_ptr<tessarin::Form1> game;
     const auto showGameWindow = [&] {
+        // Menus and message boxes speak Chinese: they take the 黑体 face that the captions load
+        // anyway, rather than the desktop's Latin font with yet another CJK font behind it.
+        QApplication::setFont(tessarin::HeiFont(kDefaultFontPoints, false));
         game = std::make_unique<tessarin::Form1>(launcher, companions, random, clock);
         game->showMaximized();
     };

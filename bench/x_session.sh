@@ -31,6 +31,16 @@ start_probed() {
   echo "${out% *}" >>"$work/${name}_start"
 }
 
+# Starts a program under the probe and kills it as soon as its first window is mapped; records
+# the time to the map in $work/NAME_start and the CPU time it took in $work/NAME_cpu.
+start_and_end() {
+  local name=$1 out
+  shift
+  out=$(timeout 30 "$probe" --end "$@" 2>>"$work/$name.log") || fail "$name mapped no window"
+  echo "${out% *}" >>"$work/${name}_start"
+  echo "${out#* }" >>"$work/${name}_cpu"
+}
+
 end_program() {
   local name=$1 pid=$2
   kill "$pid"

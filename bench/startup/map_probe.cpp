@@ -1,16 +1,44 @@
 // Starts a program and reports how long it takes until its first top-level window is mapped
 // on the X server named by DISPLAY. Prints "<milliseconds> <pid>" and leaves the program
 // running, so that the caller can go on measuring it.
+// With --end, kills the program at once instead and prints "<milliseconds> <cpu milliseconds>":
+// the CPU time all its threads used until then, which the load of the moment changes far less
+// than the time on the clock.
 #include <X11/Xlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+
+namespace {
+
+double Milliseconds(const timeval& time) {
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+}
+
+// Kills the program and returns the CPU time it used, in milliseconds.
+double EndAndTakeCpu(pid_t pid) {
+    kill(pid, SIGKILL);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    return Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
+    const bool end = argc > 1 && std::strcmp(argv[1], "--end") == 0;
+    if (end) {
+        --argc;
+        ++argv;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: map_probe PROGRAM [ARGS...]\n");
+        std::fprintf(stderr, "usage: map_probe [--end] PROGRAM [ARGS...]\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -44,7 +72,11 @@ int main(int argc, char* argv[]) {
     }
     const std::chrono::duration<double, std::milli> elapsed =
         std::chrono::steady_clock::now() - start;
-    std::printf("%.1f %d\n", elapsed.count(), static_cast<int>(pid));
+    if (end) {
+        std::printf("%.1f %.1f\n", elapsed.count(), EndAndTakeCpu(pid));
+    } else {
+        std::printf("%.1f %d\n", elapsed.count(), static_cast<int>(pid));
+    }
     XCloseDisplay(display);
     return 0;
 }

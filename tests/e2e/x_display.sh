@@ -4,9 +4,9 @@
 # benchmarks that run the real program; sourced after `set -euo pipefail` with $work set to a
 # scratch folder and a `fail` function defined.
 
-# The screen players have today; a script may choose another before sourcing this file.
-: "${kScreen:=1920x1080x24}"
-readonly kScreen
+# The screen players have today; a script may choose another size (WIDTHxHEIGHT) in kScreenSize
+# before sourcing this file.
+readonly kScreen=${kScreenSize:-1920x1080}x24
 # shellcheck source=tests/e2e/game_title.sh
 source "$(dirname "${BASH_SOURCE[0]}")/game_title.sh"
 
