@@ -1,15 +1,18 @@
-// Qt aborts with a core dump when it finds no display to open; the program checks first and
-// tells the player what is missing.
+// Qt ends a program with a fatal message, an abort and a core dump when no platform plugin can
+// start: no display set, a display that does not answer, a plugin missing or failing. While
+// the application is being made, the game watches Qt's messages instead and turns that end into
+// one line that names what failed, and status 1.
 #pragma once
 
 namespace tessarin {
 
 inline constexpr int kNoDisplayStatus = 1;
 
-// True when the environment names an X display, a Wayland display or a Qt platform plugin.
-bool HasGraphicalDisplay();
+// From here until EndDisplayWatch, Qt's messages are held back; a fatal one ends the program
+// with the line and kNoDisplayStatus.
+void BeginDisplayWatch();
 
-// Prints why the game cannot start without a display.
-void ReportMissingDisplay();
+// The application stands: the messages held back are passed on as Qt would have shown them.
+void EndDisplayWatch();
 
 }  // namespace tessarin
