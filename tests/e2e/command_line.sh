@@ -102,6 +102,7 @@ fail() {
 # shellcheck source=tests/e2e/x_display.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x_display.sh"
 start_x_display
+unset QT_QPA_PLATFORM # the options alone choose X11 here
 mkdir "$work/bin"
 printf '#!/bin/sh\nexit 0\n' >"$work/bin/xdg-open"
 chmod +x "$work/bin/xdg-open"

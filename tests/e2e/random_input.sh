@@ -62,6 +62,7 @@ fail() {
 # shellcheck source=tests/e2e/x_display.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x_display.sh"
 start_x_display
+unset QT_QPA_PLATFORM # the game runs on the X display, whatever the tests around it use
 mkdir "$work/bin"
 printf '#!/bin/sh\nexit 0\n' >"$work/bin/xdg-open"
 chmod +x "$work/bin/xdg-open"
