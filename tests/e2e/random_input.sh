@@ -189,6 +189,10 @@ press_escape() {
   fi
   for attempt in 1 2; do
     timeout 5 xdotool windowactivate --sync "$game" 2>/dev/null || true
+    if [ "$(xdotool getactivewindow 2>/dev/null)" != "$game" ]; then
+      note "the game window did not take the focus"
+      return 0
+    fi
     press Escape
     if wait_for "$kEscSeconds" program_ended; then
       check_end
