@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 #include <cstdio>
-#include <cstdlib>
 #include <mutex>
 #include <string>
 #include <vector>
