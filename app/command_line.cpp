@@ -2,53 +2,170 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <array>
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 namespace tessarin {
 
 namespace {
 
+enum class Request { Play, Help, Version, Refuse };
+
+struct Reading {
+    Request request = Request::Play;
+    std::string complaint;  // the line that refuses the arguments
+};
+
+// The options that QCoreApplication, QGuiApplication, QApplication and the X11 platform take
+// out of the arguments in Qt 6.4 to 6.8. Qt reads each with one or two leading dashes, and a
+// value as the next argument or, for a few, after "=". The X11 ones stay in the arguments on
+// other platforms; RefuseLeftOverArguments catches those.
+struct QtOption {
+    std::string_view name;
+    bool takesValue;
+    bool takesJoinedValue;  // also written -name=value
+};
+constexpr std::array kQtOptions = {
+    QtOption{"qmljsdebugger", true, true},
+    QtOption{"platform", true, false},
+    QtOption{"platformpluginpath", true, false},
+    QtOption{"platformtheme", true, false},
+    QtOption{"plugin", true, false},
+    QtOption{"qwindowgeometry", true, false},
+    QtOption{"qwindowtitle", true, false},
+    QtOption{"qwindowicon", true, false},
+    QtOption{"reverse", false, false},
+    QtOption{"session", true, false},
+    QtOption{"testability", false, false},
+    QtOption{"style", true, true},
+    QtOption{"stylesheet", true, true},
+    QtOption{"widgetcount", false, false},
+    QtOption{"qdevel", false, false},
+    QtOption{"qdebug", false, false},
+    QtOption{"display", true, false},
+    QtOption{"geometry", true, false},
+    QtOption{"title", true, false},
+    QtOption{"icon", true, false},
+    QtOption{"name", true, false},
+    QtOption{"visual", true, false},
+    QtOption{"nograb", false, false},
+    QtOption{"dograb", false, false},
+    QtOption{"sync", false, false},
+};
+
+std::string RefusalLine(std::string_view what, std::string_view argument) {
+    return "tessarin: " + std::string(what) + " '" + std::string(argument) +
+           "'. Try 'tessarin --help'.";
+}
+
+std::string UnknownArgumentLine(std::string_view argument) {
+    return argument.size() > 1 && argument.front() == '-'
+               ? RefusalLine("unknown option", argument)
+               : RefusalLine("unexpected argument", argument);
+}
+
+// The option of Qt's that an argument names, with how its value is given.
+struct QtOptionUse {
+    const QtOption* option = nullptr;
+    bool valueJoined = false;
+};
+
+QtOptionUse FindQtOption(std::string_view argument) {
+    if (argument.size() < 2 || argument.front() != '-') {
+        return {};
+    }
+    argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
+    for (const QtOption& option : kQtOptions) {
+        if (argument == option.name) {
+            return {&option, false};
+        }
+        if (option.takesJoinedValue && argument.starts_with(option.name) &&
+            argument.substr(option.name.size()).starts_with('=')) {
+            return {&option, true};
+        }
+    }
+    return {};
+}
+
+// Qt's options are passed over, with their values; the first other argument decides.
+Reading ReadArguments(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "-h" || argument == "--help") {
+            return {Request::Help, {}};
+        }
+        if (argument == "-v" || argument == "--version") {
+            return {Request::Version, {}};
+        }
+        const QtOptionUse qt = FindQtOption(argument);
+        if (qt.option == nullptr) {
+            return {Request::Refuse, UnknownArgumentLine(argument)};
+        }
+        if (qt.option->takesValue && !qt.valueJoined) {
+            if (i + 1 == argc) {
+                return {Request::Refuse, RefusalLine("missing value for option", argument)};
+            }
+            ++i;
+        }
+    }
+    return {};
+}
+
 void Print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+void PrintRefusal(const std::string& line) {
+    std::fputs((line + '\n').c_str(), stderr);
+}
+
+// Help and version need an application for the program's name, but no display.
+void PrintHelpOrVersion(int argc, char* argv[], Request request) {
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tessarin"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TESSARIN_VERSION));
+    if (request == Request::Version) {
+        Print(stdout, QStringLiteral("tessarin %1\n").arg(QCoreApplication::applicationVersion()));
+        return;
+    }
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Tessarin, a puzzle game: join two tiles of one kind by a line with at most two turns.\n"
+        "Started without options, it opens the game. The options that every Qt program takes,\n"
+        "such as -platform, -display, -style or -session, are passed on to Qt."));
+    parser.addOption({{QStringLiteral("h"), QStringLiteral("help")},
+                      QStringLiteral("Displays this help and exits.")});
+    parser.addOption({{QStringLiteral("v"), QStringLiteral("version")},
+                      QStringLiteral("Displays the version and exits.")});
+    Print(stdout, parser.helpText());
 }
 
 }  // namespace
 
 std::optional<int> HandleCommandLine(int argc, char* argv[]) {
+    const Reading reading = ReadArguments(argc, argv);
+    switch (reading.request) {
+        case Request::Play:
+            return std::nullopt;
+        case Request::Refuse:
+            PrintRefusal(reading.complaint);
+            return kBadCommandLineStatus;
+        case Request::Help:
+        case Request::Version:
+            PrintHelpOrVersion(argc, argv, reading.request);
+            return 0;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> RefuseLeftOverArguments(int argc, char* argv[]) {
     if (argc <= 1) {
         return std::nullopt;
     }
-    // Every argument ends the program, so this application without a display is the only one;
-    // it gives the parser the program's name for the usage line.
-    QCoreApplication application(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("tessarin"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(TESSARIN_VERSION));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Tessarin, a puzzle game: join two tiles of one kind by a line with at most two turns.\n"
-        "Started without options, it opens the game."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays this help and exits."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Displays the version and exits."));
-    parser.addOption(help);
-    parser.addOption(version);
-
-    const bool parsed = parser.parse(QCoreApplication::arguments());
-    if (!parsed || !parser.positionalArguments().isEmpty()) {
-        const QString error = parsed ? QStringLiteral("Unexpected argument '%1'.")
-                                           .arg(parser.positionalArguments().constFirst())
-                                     : parser.errorText();
-        Print(stderr, QStringLiteral("tessarin: %1 Try 'tessarin --help'.\n").arg(error));
-        return kBadCommandLineStatus;
-    }
-    if (parser.isSet(help)) {
-        Print(stdout, parser.helpText());
-    } else if (parser.isSet(version)) {
-        Print(stdout, QStringLiteral("tessarin %1\n").arg(QCoreApplication::applicationVersion()));
-    }
-    return 0;
+    PrintRefusal(UnknownArgumentLine(argv[1]));
+    return kBadCommandLineStatus;
 }
 
 }  // namespace tessarin

@@ -1,12 +1,12 @@
 // The program starts with the start-up window; its first closing brings up the game window,
-// and closing the game window ends the program. No files; the only options print the help or
-// the version and end the program without opening a display.
+// and closing the game window ends the program. No files; the program's own options print the
+// help or the version and end the program without opening a display, Qt's go to Qt.
 #include <QApplication>
 #include <memory>
 #include <thread>
 
 #include "app/command_line.h"
-#include "app/display_check.h"
+#include "app/display_failure.h"
 #include "assets/fonts.h"
 #include "companions/about_window.h"
 #include "companions/splash_window.h"
@@ -26,16 +26,17 @@ int main(int argc, char* argv[]) {
     if (const auto status = tessarin::HandleCommandLine(argc, argv)) {
         return *status;
     }
-    if (!tessarin::HasGraphicalDisplay()) {
-        tessarin::ReportMissingDisplay();
-        return tessarin::kNoDisplayStatus;
-    }
     // fontconfig reads over a hundred configuration files at the first font lookup, which the
     // start-up window makes before it can be shown. Reading them while Qt connects to the
     // display takes that off the way to the first window.
     std::thread fontConfiguration(tessarin::ReadFontConfiguration);
+    tessarin::BeginDisplayWatch();
     QApplication app(argc, argv);
+    tessarin::EndDisplayWatch();
     fontConfiguration.join();
+    if (const auto status = tessarin::RefuseLeftOverArguments(argc, argv)) {
+        return *status;
+    }
     // Until the game window comes, the start-up window's own 宋体 face serves as the default:
     // Qt lays out the rich text of its health tip in the default font first, and any other
     // face would cost the start-up window a CJK font of its own.

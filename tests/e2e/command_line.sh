@@ -1,24 +1,30 @@
 #!/usr/bin/env bash
-# Runs the program as a terminal user would, with no display at all: --help and --version
-# print and succeed, bad arguments fail with status 2 and one line on standard error, and
-# without options the game refuses to start with status 1 and says why, instead of crashing
-# inside Qt.
+# Runs the program as a terminal user would. With no usable display: --help and --version
+# print and succeed, arguments that neither the game nor Qt takes fail with status 2 and one
+# line naming them, and a display or platform that cannot start makes one line naming it and
+# status 1, instead of Qt's abort and core dump. Then, on an X display of our own, Qt's own
+# options reach Qt and the game starts and closes as usual.
 #
 # Usage: command_line.sh PROGRAM VERSION
+# Exits 77 (skipped) when all but the X display checks passed and there is no Xvfb.
 set -euo pipefail
 
 program=$1
 version=$2
 
+readonly kSkip=77
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 
-# Runs the program with the display variables removed; sets status, out and err.
+# Runs the program with the display variables removed and then those of $environment set;
+# sets status, out and err.
+environment=()
 run() {
   status=0
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@" \
-    >"$work/out" 2>"$work/err" </dev/null || status=$?
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ${environment[@]+"${environment[@]}"} \
+    "$program" "$@" >"$work/out" 2>"$work/err" </dev/null || status=$?
   out=$(cat "$work/out")
   err=$(cat "$work/err")
 }
@@ -28,8 +34,8 @@ run() {
 expect() {
   local -a arguments
   read -r -a arguments <<<"$1"
-  run "${arguments[@]}"
-  local what="tessarin${1:+ $1}"
+  run ${arguments[@]+"${arguments[@]}"}
+  local what="${environment[*]}${environment[*]:+ }tessarin${1:+ $1}"
   if [ "$status" -ne "$2" ]; then
     echo "FAIL: $what exited with status $status, not $2"
     failures=$((failures + 1))
@@ -45,16 +51,83 @@ expect() {
 }
 
 nl=$'\n'
-one_line="tessarin: [^$nl]+"
 version_line="tessarin ${version//./\\.}"
 usage_line="Usage: [^ ]*tessarin \[options\]"
+refused() { echo "tessarin: $1 '$2'\. Try 'tessarin --help'\."; }
+no_session() { echo "tessarin: [^$nl]*$1[^$nl]*; Tessarin needs a desktop session\."; }
+
+# --- the program's own options and the arguments it refuses ------------------------------------
 expect "--help" 0 "$usage_line$nl.*--help.*--version.*" ""
 expect "-h" 0 "$usage_line$nl.*" ""
 expect "--version" 0 "$version_line" ""
 expect "-v" 0 "$version_line" ""
-expect "--no-such-option" 2 "" "$one_line"
-expect "-platform xcb" 2 "" "$one_line"
-expect "board.txt" 2 "" "$one_line"
-expect "" 1 "" "tessarin: no graphical display found[^$nl]*needs a desktop session\."
+# Qt's options and their values are passed over on the way to the program's own.
+expect "-platform xcb -session abc --style=fusion -reverse --help" 0 "$usage_line$nl.*" ""
+expect "-x" 2 "" "$(refused "unknown option" -x)"
+expect "--no-such-option" 2 "" "$(refused "unknown option" --no-such-option)"
+expect "-platform xcb -x" 2 "" "$(refused "unknown option" -x)"
+expect "-platform=xcb" 2 "" "$(refused "unknown option" -platform=xcb)"
+expect "board.txt" 2 "" "$(refused "unexpected argument" board\\.txt)"
+expect "-session" 2 "" "$(refused "missing value for option" -session)"
+# The X11 spellings stay with the program on another platform, and are refused.
+expect "-platform offscreen -geometry 640x480" 2 "" "([^$nl]*$nl)*$(refused "unknown option" -geometry)"
 
-[ "$failures" -eq 0 ] || exit 1
+# --- no usable display: one line, status 1 ------------------------------------------------------
+expect "" 1 "" "$(no_session 'DISPLAY names no X display')"
+environment=(DISPLAY=:77)
+expect "" 1 "" "$(no_session 'the X display ":77" cannot be opened')"
+environment=(QT_QPA_PLATFORM=xcb)
+expect "" 1 "" "$(no_session 'DISPLAY names no X display')"
+environment=()
+expect "-display :77" 1 "" "$(no_session 'the X display ":77" cannot be opened')"
+expect "-platform nosuchplugin" 1 "" "$(no_session 'the Qt platform plugin "nosuchplugin" is not installed')"
+
+if [ "$failures" -ne 0 ]; then
+  exit 1
+fi
+
+# --- Qt's options start the game on X11 ----------------------------------------------------------
+if ! command -v Xvfb >/dev/null; then
+  echo "SKIP: Xvfb is not installed, so the game was not started with Qt's options"
+  exit "$kSkip"
+fi
+
+fail() {
+  echo "FAIL: $*"
+  for log in "$work"/*.log; do
+    [ -s "$log" ] && { echo "--- $(basename "$log")"; tail -n 20 "$log"; }
+  done
+  exit 1
+}
+# shellcheck source=tests/e2e/x_display.sh
+source "$(dirname "${BASH_SOURCE[0]}")/x_display.sh"
+start_x_display
+unset QT_QPA_PLATFORM # the options alone choose X11 here
+mkdir "$work/bin"
+printf '#!/bin/sh\nexit 0\n' >"$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+
+# Starts the game with the arguments, closes its start-up window with a key and the game
+# window with Esc, and expects status 0.
+play_with() {
+  local pid window status=0
+  PATH="$work/bin:$PATH" "$program" "$@" >"$work/program.log" 2>&1 &
+  pid=$!
+  pids+=("$pid")
+  shown() { window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1); }
+  wait_for 30 shown || fail "tessarin $* showed no window"
+  timeout 5 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+  xdotool key space
+  game_shown() { window=$(xdotool search --onlyvisible --name "^${kGameTitle}\$" 2>/dev/null | head -n 1); }
+  wait_for 15 game_shown || fail "tessarin $* showed no game window"
+  timeout 5 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+  xdotool key Escape
+  ended() { ! kill -0 "$pid" 2>/dev/null; }
+  wait_for 15 ended || fail "tessarin $* did not end after Esc"
+  wait "$pid" || status=$?
+  [ "$status" -eq 0 ] || fail "tessarin $* exited with status $status"
+  echo "ok: tessarin $* started the game on X11 and ended with status 0"
+}
+play_with -platform xcb
+play_with -session abc
+play_with -display "$DISPLAY" -style fusion
