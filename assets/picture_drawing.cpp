@@ -22,8 +22,6 @@ QHash<QString, QPixmap>& KeptPictures() {
     return kept;
 }
 
-}  // namespace
-
 QPixmap DrawnPicture(QSize designSize, QSizeF size, qreal devicePixelRatio,
                      const std::function<void(QPainter&)>& paint) {
     QImage canvas(DevicePixels(size, devicePixelRatio), QImage::Format_ARGB32_Premultiplied);
@@ -38,6 +36,8 @@ QPixmap DrawnPicture(QSize designSize, QSizeF size, qreal devicePixelRatio,
     }
     return QPixmap::fromImage(std::move(canvas));
 }
+
+}  // namespace
 
 QPixmap CachedPicture(const QString& name, QSize designSize, QSizeF size, qreal devicePixelRatio,
                       const std::function<void(QPainter&)>& paint) {
