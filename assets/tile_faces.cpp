@@ -68,19 +68,24 @@ QColor TintOf(Kind kind, bool highlighted, TileArt art) {
     return highlighted ? QColor::fromHslF(hue, 0.30F, 0.96F) : QColor::fromHslF(hue, 0.30F, 0.74F);
 }
 
-void PaintTile(QPainter& painter, QColor tint, bool highlighted) {
-    const QColor outline = highlighted ? QColor(0xe0, 0x9a, 0x00) : QColor(0x3a, 0x2c, 0x20);
+// The tile's body in its kind's tint, with its shadow.
+void PaintTileBody(QPainter& painter, QColor tint) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(tint.darker(170));
     painter.drawRoundedRect(kTileBody.translated(kTileDepth), kCornerRadius, kCornerRadius);
     painter.setBrush(tint);
     painter.drawRoundedRect(kTileBody, kCornerRadius, kCornerRadius);
+}
 
+// The light and the rims over the body: the same on every tile of one look.
+void PaintTileFinish(QPainter& painter, bool highlighted) {
+    const QColor outline = highlighted ? QColor(0xe0, 0x9a, 0x00) : QColor(0x3a, 0x2c, 0x20);
     // Light from above, the same gradient on every tile: Qt keeps each gradient it fills in a
     // cache, 12 KiB apiece, and one per tint would put 72 there.
     QLinearGradient light(kTileBody.topLeft(), kTileBody.bottomLeft());
     light.setColorAt(0.0, kLightFromAbove);
     light.setColorAt(1.0, QColor(255, 255, 255, 0));
+    painter.setPen(Qt::NoPen);
     painter.setBrush(light);
     painter.drawRoundedRect(kTileBody, kCornerRadius, kCornerRadius);
 
@@ -89,6 +94,25 @@ void PaintTile(QPainter& painter, QColor tint, bool highlighted) {
     painter.drawRoundedRect(kTileBody, kCornerRadius, kCornerRadius);
     painter.setPen(QPen(QColor(255, 255, 255, 140), 1.0));
     painter.drawRoundedRect(kTileBody.adjusted(2.5, 2.5, -2.5, -2.5), 2.5, 2.5);
+}
+
+void PaintTile(QPainter& painter, QColor tint, bool highlighted) {
+    PaintTileBody(painter, tint);
+    PaintTileFinish(painter, highlighted);
+}
+
+// The finish of PaintTileFinish drawn once for the 36 faces of one look at one size, and laid
+// over each face's body, pixel on pixel: the rims' curves are the dearest part of a face to
+// draw. `size` and `devicePixelRatio` are the face's.
+void LayTileFinish(QPainter& painter, bool highlighted, QSizeF size, qreal devicePixelRatio) {
+    const QPixmap finish = CachedPicture(
+        highlighted ? QStringLiteral("face/finish/h") : QStringLiteral("face/finish/n"),
+        kTileFaceSize, size, devicePixelRatio,
+        [=](QPainter& finishPainter) { PaintTileFinish(finishPainter, highlighted); });
+    painter.save();
+    painter.resetTransform();
+    painter.drawPixmap(QPointF(0, 0), finish);
+    painter.restore();
 }
 
 // The emoji's colour picture straight from the font, at the canvas's resolution. Drawn as text
@@ -198,13 +222,17 @@ bool EmojiFontShowsEveryKind() {
     return true;
 }
 
-void PaintFace(QPainter& painter, Kind kind, bool highlighted, TileArt art) {
-    PaintTile(painter, TintOf(kind, highlighted, art), highlighted);
+void PaintPicture(QPainter& painter, Kind kind, TileArt art) {
     if (art == TileArt::Emoji) {
         PaintEmoji(painter, kind);
     } else {
         PaintSymbol(painter, kind);
     }
+}
+
+void PaintFace(QPainter& painter, Kind kind, bool highlighted, TileArt art) {
+    PaintTile(painter, TintOf(kind, highlighted, art), highlighted);
+    PaintPicture(painter, kind, art);
 }
 
 }  // namespace
@@ -231,8 +259,11 @@ QPixmap TileFacePicture(Kind kind, bool highlighted, QSizeF size, qreal devicePi
                              .arg(art == TileArt::Emoji ? 'e' : 's')
                              .arg(kind)
                              .arg(highlighted ? 'h' : 'n');
-    return CachedPicture(name, kTileFaceSize, size, devicePixelRatio,
-                         [=](QPainter& painter) { PaintFace(painter, kind, highlighted, art); });
+    return CachedPicture(name, kTileFaceSize, size, devicePixelRatio, [=](QPainter& painter) {
+        PaintTileBody(painter, TintOf(kind, highlighted, art));
+        LayTileFinish(painter, highlighted, size, devicePixelRatio);
+        PaintPicture(painter, kind, art);
+    });
 }
 
 QPixmap TileFacePicture(Kind kind, bool highlighted, qreal devicePixelRatio) {
