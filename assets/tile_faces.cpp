@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "assets/picture_drawing.h"
 #include "assets/pictures.h"
@@ -115,19 +116,67 @@ void LayTileFinish(QPainter& painter, bool highlighted, QSizeF size, qreal devic
     painter.restore();
 }
 
-// The emoji's colour picture straight from the font, at the canvas's resolution. Drawn as text
-// it would be shaped first and then kept in a glyph atlas of 256 KiB that nothing reads again,
-// since the face it makes is cached.
+// The colour picture of a kind's emoji as the font holds it, decoded once: the font decodes
+// its compressed bitmap anew at every request for another size, and every face and banner tile
+// asks at another size after each change of zoom.
+struct EmojiSource {
+    QImage bitmap;    // the font's own bitmap, unscaled; null when the font would not give it
+    qreal scale = 0;  // designed pixels per bitmap pixel at the emoji's pixel size
+};
+
+// The pixel size at which the font gives its bitmaps unscaled: the line height (ascender minus
+// descender) of its first bitmap size in its colour bitmap location table, whose horizontal
+// line metrics follow the table's 8-byte header and 16 bytes of that record.
+int UnscaledPixelSize(const QRawFont& font) {
+    constexpr int kAscenderAt = 8 + 16;
+    const QByteArray table = font.fontTable("CBLC");
+    if (table.size() <= kAscenderAt + 1) {
+        return 0;
+    }
+    return static_cast<qint8>(table.at(kAscenderAt)) -
+           static_cast<qint8>(table.at(kAscenderAt + 1));
+}
+
+EmojiSource LoadEmojiSource(const QRawFont& emoji, quint32 glyph) {
+    const int pixelSize = UnscaledPixelSize(emoji);
+    if (pixelSize <= 0) {
+        return {};
+    }
+    QRawFont unscaled = emoji;
+    unscaled.setPixelSize(pixelSize);
+    const QImage bitmap = unscaled.alphaMapForGlyph(glyph, QRawFont::PixelAntialiasing);
+    // Unscaled, the glyph is exactly as wide as its bitmap.
+    if (bitmap.isNull() || unscaled.boundingRect(glyph).width() != bitmap.width()) {
+        return {};
+    }
+    return {bitmap, emoji.boundingRect(glyph).width() / bitmap.width()};
+}
+
+// The emoji's colour picture from the font, at the canvas's resolution, scaled from the font's
+// bitmap as the font itself scales it. Drawn as text it would be shaped first and then kept in
+// a glyph atlas of 256 KiB that nothing reads again, since the face it makes is cached.
 void PaintEmoji(QPainter& painter, Kind kind) {
+    static std::array<std::optional<EmojiSource>, kKindCount> sources;
     const QRawFont emoji = QRawFont::fromFont(EmojiFont());
     const QList<quint32> glyphs = emoji.glyphIndexesForString(EmojiOf(kind));
     if (glyphs.isEmpty()) {
         return;
     }
+    std::optional<EmojiSource>& source = sources[static_cast<std::size_t>(kind - 1)];
+    if (!source) {
+        source = LoadEmojiSource(emoji, glyphs.constFirst());
+    }
     // Device pixels per designed pixel: the canvas's ratio times the zoom the face is drawn at.
     const qreal ratio = painter.device()->devicePixelRatioF() * painter.worldTransform().m11();
-    QImage picture = emoji.alphaMapForGlyph(glyphs.constFirst(), QRawFont::PixelAntialiasing,
-                                            QTransform::fromScale(ratio, ratio));
+    const QTransform zoomed = QTransform::fromScale(ratio, ratio);
+    QImage picture;
+    if (source->bitmap.isNull()) {
+        picture = emoji.alphaMapForGlyph(glyphs.constFirst(), QRawFont::PixelAntialiasing, zoomed);
+    } else {
+        QTransform scaling = zoomed;
+        scaling.scale(source->scale, source->scale);
+        picture = source->bitmap.transformed(scaling, Qt::SmoothTransformation);
+    }
     picture.setDevicePixelRatio(ratio);
     QRectF place(QPointF(0, 0), picture.deviceIndependentSize());
     place.moveCenter(kTileBody.center());
