@@ -71,11 +71,11 @@ struct BannerLook {
 // character drawn maps some 40 KiB of the CJK font file into memory, so the headlines keep to
 // few characters beyond those the window shows anyway.
 //
-// Nothing lies over the banners and nothing under them changes, so they are painted once per
-// window size: drawn when painted rather than kept. Their tiles are painted, not copied, so
-// they are as crisp as the banner.
-QPixmap BannerPicture(const BannerLook& look, QSizeF shown, qreal dpr) {
-    return DrawnPicture(kBannerSize, shown, dpr, [=](QPainter& painter) {
+// A banner takes longer to draw than all the other pictures of one size together, and the
+// window paints it again at every resize, so it is kept like them. Its tiles are painted, not
+// copied, so they are as crisp as the banner.
+QPixmap BannerPicture(const QString& name, const BannerLook& look, QSizeF shown, qreal dpr) {
+    return CachedPicture(name, kBannerSize, shown, dpr, [=](QPainter& painter) {
         const QRectF area(QPointF(0, 0), kBannerSize);
         QLinearGradient background(area.topLeft(), area.topRight());
         background.setColorAt(0.0, look.from);
@@ -168,11 +168,11 @@ QPixmap StartPointedAtPicture(QSizeF size, qreal devicePixelRatio) {
 }
 
 QPixmap PartnerBannerPicture(QSizeF size, qreal devicePixelRatio) {
-    return BannerPicture(kPartnerBanner, size, devicePixelRatio);
+    return BannerPicture(QStringLiteral("banner/partner"), kPartnerBanner, size, devicePixelRatio);
 }
 
 QPixmap HomePageBannerPicture(QSizeF size, qreal devicePixelRatio) {
-    return BannerPicture(kHomePageBanner, size, devicePixelRatio);
+    return BannerPicture(QStringLiteral("banner/home"), kHomePageBanner, size, devicePixelRatio);
 }
 
 }  // namespace tessarin

@@ -22,8 +22,6 @@ QHash<QString, QPixmap>& KeptPictures() {
     return kept;
 }
 
-}  // namespace
-
 QPixmap DrawnPicture(QSize designSize, QSizeF size, qreal devicePixelRatio,
                      const std::function<void(QPainter&)>& paint) {
     QImage canvas(DevicePixels(size, devicePixelRatio), QImage::Format_ARGB32_Premultiplied);
@@ -39,13 +37,18 @@ QPixmap DrawnPicture(QSize designSize, QSizeF size, qreal devicePixelRatio,
     return QPixmap::fromImage(std::move(canvas));
 }
 
+}  // namespace
+
 QPixmap CachedPicture(const QString& name, QSize designSize, QSizeF size, qreal devicePixelRatio,
                       const std::function<void(QPainter&)>& paint) {
-    QPixmap& picture = KeptPictures()[name];
-    if (picture.isNull() || picture.size() != DevicePixels(size, devicePixelRatio) ||
-        picture.devicePixelRatio() != devicePixelRatio) {
-        picture = DrawnPicture(designSize, size, devicePixelRatio, paint);
+    // Drawing one picture may ask for another, which changes the kept pictures meanwhile.
+    const auto kept = KeptPictures().constFind(name);
+    if (kept != KeptPictures().cend() && kept->size() == DevicePixels(size, devicePixelRatio) &&
+        kept->devicePixelRatio() == devicePixelRatio) {
+        return *kept;
     }
+    const QPixmap picture = DrawnPicture(designSize, size, devicePixelRatio, paint);
+    KeptPictures().insert(name, picture);
     return picture;
 }
 

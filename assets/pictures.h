@@ -1,9 +1,8 @@
 // The program's own pictures, drawn by code for the device pixels they fill: the size they are
 // shown at (logical pixels, the designed size below times the window's zoom, or any size for a
 // stretched picture) times the device pixel ratio of the screen. So they stay crisp at any zoom
-// and scaling; no finished picture is ever scaled. The pictures painted again and again are
-// kept at the last size they were drawn at; the banners, painted once, are drawn when painted.
-// The sizes below are the designed sizes in logical pixels.
+// and scaling; no finished picture is ever scaled. Every picture is kept at the last size it
+// was drawn at. The sizes below are the designed sizes in logical pixels.
 #pragma once
 
 #include <QIcon>

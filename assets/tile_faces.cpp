@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "assets/picture_drawing.h"
 #include "assets/pictures.h"
@@ -68,19 +69,24 @@ QColor TintOf(Kind kind, bool highlighted, TileArt art) {
     return highlighted ? QColor::fromHslF(hue, 0.30F, 0.96F) : QColor::fromHslF(hue, 0.30F, 0.74F);
 }
 
-void PaintTile(QPainter& painter, QColor tint, bool highlighted) {
-    const QColor outline = highlighted ? QColor(0xe0, 0x9a, 0x00) : QColor(0x3a, 0x2c, 0x20);
+// The tile's body in its kind's tint, with its shadow.
+void PaintTileBody(QPainter& painter, QColor tint) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(tint.darker(170));
     painter.drawRoundedRect(kTileBody.translated(kTileDepth), kCornerRadius, kCornerRadius);
     painter.setBrush(tint);
     painter.drawRoundedRect(kTileBody, kCornerRadius, kCornerRadius);
+}
 
+// The light and the rims over the body: the same on every tile of one look.
+void PaintTileFinish(QPainter& painter, bool highlighted) {
+    const QColor outline = highlighted ? QColor(0xe0, 0x9a, 0x00) : QColor(0x3a, 0x2c, 0x20);
     // Light from above, the same gradient on every tile: Qt keeps each gradient it fills in a
     // cache, 12 KiB apiece, and one per tint would put 72 there.
     QLinearGradient light(kTileBody.topLeft(), kTileBody.bottomLeft());
     light.setColorAt(0.0, kLightFromAbove);
     light.setColorAt(1.0, QColor(255, 255, 255, 0));
+    painter.setPen(Qt::NoPen);
     painter.setBrush(light);
     painter.drawRoundedRect(kTileBody, kCornerRadius, kCornerRadius);
 
@@ -91,19 +97,86 @@ void PaintTile(QPainter& painter, QColor tint, bool highlighted) {
     painter.drawRoundedRect(kTileBody.adjusted(2.5, 2.5, -2.5, -2.5), 2.5, 2.5);
 }
 
-// The emoji's colour picture straight from the font, at the canvas's resolution. Drawn as text
-// it would be shaped first and then kept in a glyph atlas of 256 KiB that nothing reads again,
-// since the face it makes is cached.
+void PaintTile(QPainter& painter, QColor tint, bool highlighted) {
+    PaintTileBody(painter, tint);
+    PaintTileFinish(painter, highlighted);
+}
+
+// The finish of PaintTileFinish drawn once for the 36 faces of one look at one size, and laid
+// over each face's body, pixel on pixel: the rims' curves are the dearest part of a face to
+// draw. `size` and `devicePixelRatio` are the face's.
+void LayTileFinish(QPainter& painter, bool highlighted, QSizeF size, qreal devicePixelRatio) {
+    const QPixmap finish = CachedPicture(
+        highlighted ? QStringLiteral("face/finish/h") : QStringLiteral("face/finish/n"),
+        kTileFaceSize, size, devicePixelRatio,
+        [=](QPainter& finishPainter) { PaintTileFinish(finishPainter, highlighted); });
+    painter.save();
+    painter.resetTransform();
+    painter.drawPixmap(QPointF(0, 0), finish);
+    painter.restore();
+}
+
+// The colour picture of a kind's emoji as the font holds it, decoded once: the font decodes
+// its compressed bitmap anew at every request for another size, and every face and banner tile
+// asks at another size after each change of zoom.
+struct EmojiSource {
+    QImage bitmap;    // the font's own bitmap, unscaled; null when the font would not give it
+    qreal scale = 0;  // designed pixels per bitmap pixel at the emoji's pixel size
+};
+
+// The pixel size at which the font gives its bitmaps unscaled: the line height (ascender minus
+// descender) of its first bitmap size in its colour bitmap location table, whose horizontal
+// line metrics follow the table's 8-byte header and 16 bytes of that record.
+int UnscaledPixelSize(const QRawFont& font) {
+    constexpr int kAscenderAt = 8 + 16;
+    const QByteArray table = font.fontTable("CBLC");
+    if (table.size() <= kAscenderAt + 1) {
+        return 0;
+    }
+    return static_cast<qint8>(table.at(kAscenderAt)) -
+           static_cast<qint8>(table.at(kAscenderAt + 1));
+}
+
+EmojiSource LoadEmojiSource(const QRawFont& emoji, quint32 glyph) {
+    const int pixelSize = UnscaledPixelSize(emoji);
+    if (pixelSize <= 0) {
+        return {};
+    }
+    QRawFont unscaled = emoji;
+    unscaled.setPixelSize(pixelSize);
+    const QImage bitmap = unscaled.alphaMapForGlyph(glyph, QRawFont::PixelAntialiasing);
+    // Unscaled, the glyph is exactly as wide as its bitmap.
+    if (bitmap.isNull() || unscaled.boundingRect(glyph).width() != bitmap.width()) {
+        return {};
+    }
+    return {bitmap, emoji.boundingRect(glyph).width() / bitmap.width()};
+}
+
+// The emoji's colour picture from the font, at the canvas's resolution, scaled from the font's
+// bitmap as the font itself scales it. Drawn as text it would be shaped first and then kept in
+// a glyph atlas of 256 KiB that nothing reads again, since the face it makes is cached.
 void PaintEmoji(QPainter& painter, Kind kind) {
+    static std::array<std::optional<EmojiSource>, kKindCount> sources;
     const QRawFont emoji = QRawFont::fromFont(EmojiFont());
     const QList<quint32> glyphs = emoji.glyphIndexesForString(EmojiOf(kind));
     if (glyphs.isEmpty()) {
         return;
     }
+    std::optional<EmojiSource>& source = sources[static_cast<std::size_t>(kind - 1)];
+    if (!source) {
+        source = LoadEmojiSource(emoji, glyphs.constFirst());
+    }
     // Device pixels per designed pixel: the canvas's ratio times the zoom the face is drawn at.
     const qreal ratio = painter.device()->devicePixelRatioF() * painter.worldTransform().m11();
-    QImage picture = emoji.alphaMapForGlyph(glyphs.constFirst(), QRawFont::PixelAntialiasing,
-                                            QTransform::fromScale(ratio, ratio));
+    const QTransform zoomed = QTransform::fromScale(ratio, ratio);
+    QImage picture;
+    if (source->bitmap.isNull()) {
+        picture = emoji.alphaMapForGlyph(glyphs.constFirst(), QRawFont::PixelAntialiasing, zoomed);
+    } else {
+        QTransform scaling = zoomed;
+        scaling.scale(source->scale, source->scale);
+        picture = source->bitmap.transformed(scaling, Qt::SmoothTransformation);
+    }
     picture.setDevicePixelRatio(ratio);
     QRectF place(QPointF(0, 0), picture.deviceIndependentSize());
     place.moveCenter(kTileBody.center());
@@ -198,13 +271,17 @@ bool EmojiFontShowsEveryKind() {
     return true;
 }
 
-void PaintFace(QPainter& painter, Kind kind, bool highlighted, TileArt art) {
-    PaintTile(painter, TintOf(kind, highlighted, art), highlighted);
+void PaintPicture(QPainter& painter, Kind kind, TileArt art) {
     if (art == TileArt::Emoji) {
         PaintEmoji(painter, kind);
     } else {
         PaintSymbol(painter, kind);
     }
+}
+
+void PaintFace(QPainter& painter, Kind kind, bool highlighted, TileArt art) {
+    PaintTile(painter, TintOf(kind, highlighted, art), highlighted);
+    PaintPicture(painter, kind, art);
 }
 
 }  // namespace
@@ -231,8 +308,11 @@ QPixmap TileFacePicture(Kind kind, bool highlighted, QSizeF size, qreal devicePi
                              .arg(art == TileArt::Emoji ? 'e' : 's')
                              .arg(kind)
                              .arg(highlighted ? 'h' : 'n');
-    return CachedPicture(name, kTileFaceSize, size, devicePixelRatio,
-                         [=](QPainter& painter) { PaintFace(painter, kind, highlighted, art); });
+    return CachedPicture(name, kTileFaceSize, size, devicePixelRatio, [=](QPainter& painter) {
+        PaintTileBody(painter, TintOf(kind, highlighted, art));
+        LayTileFinish(painter, highlighted, size, devicePixelRatio);
+        PaintPicture(painter, kind, art);
+    });
 }
 
 QPixmap TileFacePicture(Kind kind, bool highlighted, qreal devicePixelRatio) {

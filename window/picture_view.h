@@ -8,8 +8,8 @@
 
 namespace tessarin {
 
-// Draws a picture to fill a size in logical pixels at a device pixel ratio (the assets keep the
-// ones painted again and again, never the banners).
+// Draws a picture to fill a size in logical pixels at a device pixel ratio (the assets keep it
+// until it is asked for at another size).
 using PictureSource = QPixmap (*)(QSizeF size, qreal devicePixelRatio);
 
 class PictureView : public QWidget {

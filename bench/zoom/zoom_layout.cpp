@@ -21,10 +21,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <vector>
 
 #include "assets/fonts.h"
 #include "assets/pictures.h"
+#include "bench/zoom/resize_timing.h"
 #include "rules/clock.h"
 #include "rules/random_source.h"
 #include "rules/window_design.h"
@@ -40,60 +40,6 @@ class NoBrowser final : public WebLauncher {
 };
 
 // Notes when a widget gets its new size, on `clock`, and when it is painted.
-class PaintWatch final : public QObject {
-  public:
-    PaintWatch(QWidget& widget, const QElapsedTimer& clock) : clock_(clock) {
-        widget.installEventFilter(this);
-    }
-    qint64 resizedAtNs = -1;
-    bool painted = false;
-
-  protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() == QEvent::Resize && resizedAtNs < 0) {
-            resizedAtNs = clock_.nsecsElapsed();
-        } else if (event->type() == QEvent::Paint) {
-            painted = true;
-        }
-        return false;
-    }
-
-  private:
-    const QElapsedTimer& clock_;
-};
-
-struct Relayout {
-    double roundTripMs = -1;
-    double relayoutMs = -1;
-};
-
-template <typename Done>
-bool RunEventsUntil(Done done, int timeoutMs = 5000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
-    }
-    return true;
-}
-
-// Waits until the window manager has settled the window: the client area keeps its size.
-void WaitUntilSettled(const QWidget& surface) {
-    QSize last;
-    QElapsedTimer still;
-    still.start();
-    while (still.elapsed() < 700) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        if (surface.size() != last) {
-            last = surface.size();
-            still.restart();
-        }
-    }
-}
-
 int HiddenViews(Form1& form) {
     const QRect client = form.centralWidget()->rect();
     int hidden = 0;
@@ -111,26 +57,6 @@ int HiddenViews(Form1& form) {
     return hidden;
 }
 
-// Asks for a client area of `client` and times it until it is painted at that size.
-Relayout Resize(Form1& form, QSize client) {
-    QWidget& surface = *form.centralWidget();
-    QElapsedTimer clock;
-    PaintWatch watch(surface, clock);
-    clock.start();
-    form.resize(form.size() + client - surface.size());
-    if (!RunEventsUntil([&] { return surface.size() == client && watch.painted; })) {
-        std::fprintf(stderr, "the window did not take %dx%d\n", client.width(), client.height());
-        return {};
-    }
-    const qint64 end = clock.nsecsElapsed();
-    return {static_cast<double>(end) / 1e6, static_cast<double>(end - watch.resizedAtNs) / 1e6};
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 int Run(int rounds, int pauseMs) {
     NoBrowser browser;
     SeededRandomSource random(1);
@@ -138,7 +64,7 @@ int Run(int rounds, int pauseMs) {
     Form1 form(browser, {}, random, clock);
     form.showMaximized();
     QWidget& surface = *form.centralWidget();
-    WaitUntilSettled(surface);
+    bench::WaitUntilSettled(surface);
     form.menuAction(MenuItem::hard1).trigger();
     form.stopGameTimer(Timer::Timer4);
     form.setShown(View::Of(Control::Image11), false);
@@ -159,34 +85,19 @@ int Run(int rounds, int pauseMs) {
     // A normal window, resized by hand between the maximized client area and one a little
     // shorter, so that every resize changes the zoom and every picture is drawn anew.
     form.showNormal();
-    WaitUntilSettled(surface);
-    const QSize shorter = maximized - QSize(0, 40);
-    const QSize narrower = maximized - QSize(40, 0);
-    if (Resize(form, shorter).relayoutMs < 0 || Resize(form, maximized).relayoutMs < 0) {
+    bench::WaitUntilSettled(surface);
+    if (bench::TimeResize(form, maximized - QSize(0, 40)).relayoutMs < 0 ||
+        bench::TimeResize(form, maximized).relayoutMs < 0) {
         return 1;
     }
     const qint64 keptOneSize = KeptPictureBytes();
-    std::vector<double> roundTrips;
-    std::vector<double> relayouts;
-    for (int i = 0; i < rounds; ++i) {
-        const Relayout times = Resize(form, i % 2 == 0 ? shorter : maximized);
-        if (times.relayoutMs < 0) {
-            return 1;
-        }
-        roundTrips.push_back(times.roundTripMs);
-        relayouts.push_back(times.relayoutMs);
+    const bench::ResizeSeries series = bench::TimeResizes(form, maximized, rounds);
+    if (series.zoomChanges.empty()) {
+        return 1;
     }
-    std::vector<double> keptRelayouts;
-    for (int i = 0; i < rounds; ++i) {
-        const Relayout times = Resize(form, i % 2 == 0 ? narrower : maximized);
-        if (times.relayoutMs < 0) {
-            return 1;
-        }
-        keptRelayouts.push_back(times.relayoutMs);
-    }
-    std::printf("relayout_ms %.2f\n", Median(relayouts));
-    std::printf("relayout_kept_ms %.2f\n", Median(keptRelayouts));
-    std::printf("round_trip_ms %.2f\n", Median(roundTrips));
+    std::printf("relayout_ms %.2f\n", bench::MedianRelayoutMs(series.zoomChanges));
+    std::printf("relayout_kept_ms %.2f\n", bench::MedianRelayoutMs(series.widthChanges));
+    std::printf("round_trip_ms %.2f\n", bench::MedianRoundTripMs(series.zoomChanges));
     std::printf("kept_one_size %lld\n", static_cast<long long>(keptOneSize));
     std::printf("kept_after_resizes %lld\n", static_cast<long long>(KeptPictureBytes()));
     return 0;
