@@ -92,13 +92,7 @@ if ! command -v Xvfb >/dev/null; then
   exit "$kSkip"
 fi
 
-fail() {
-  echo "FAIL: $*"
-  for log in "$work"/*.log; do
-    [ -s "$log" ] && { echo "--- $(basename "$log")"; tail -n 20 "$log"; }
-  done
-  exit 1
-}
+fail() { fail_showing_logs "$@"; }
 # shellcheck source=tests/e2e/x_display.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x_display.sh"
 start_x_display

@@ -34,13 +34,7 @@ work=$(mktemp -d)
 # shellcheck source=tests/e2e/x_display.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x_display.sh"
 
-fail() {
-  echo "FAIL: $*"
-  for log in "$work"/*.log; do
-    [ -s "$log" ] && { echo "--- $(basename "$log")"; tail -n 20 "$log"; }
-  done
-  exit 1
-}
+fail() { fail_showing_logs "$@"; }
 
 # Gives a window the keyboard, through the window manager if it will.
 focus() {

@@ -10,6 +10,16 @@ readonly kScreen=${kScreenSize:-1920x1080}x24
 # shellcheck source=tests/e2e/game_title.sh
 source "$(dirname "${BASH_SOURCE[0]}")/game_title.sh"
 
+# Says what failed, with the end of every log in $work, and ends the script: a `fail` for the
+# end-to-end tests.
+fail_showing_logs() {
+  echo "FAIL: $*"
+  for log in "$work"/*.log; do
+    [ -s "$log" ] && { echo "--- $(basename "$log")"; tail -n 20 "$log"; }
+  done
+  exit 1
+}
+
 # Every process started in the background; ended, and $work removed, on exit.
 pids=()
 cleanup() {
