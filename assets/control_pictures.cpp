@@ -72,8 +72,8 @@ struct BannerLook {
 // few characters beyond those the window shows anyway.
 //
 // A banner takes longer to draw than all the other pictures of one size together, and the
-// window paints it again at every resize, so it is kept like them. Its tiles are painted, not
-// copied, so they are as crisp as the banner.
+// window paints it again at every resize, so it is kept like them. Its tiles are the board's own
+// faces at the banner's zoom, laid on whole pixels, so they are as crisp as the board's.
 QPixmap BannerPicture(const QString& name, const BannerLook& look, QSizeF shown, qreal dpr) {
     return CachedPicture(name, kBannerSize, shown, dpr, [=](QPainter& painter) {
         const QRectF area(QPointF(0, 0), kBannerSize);
@@ -96,11 +96,12 @@ QPixmap BannerPicture(const QString& name, const BannerLook& look, QSizeF shown,
         const qreal tilesLeft = area.right() - kMargin - kTileFaceSize.width() -
                                 kTileSpacing * static_cast<qreal>(look.tiles.size() - 1);
         const qreal tilesTop = (area.height() - kTileFaceSize.height()) / 2.0;
+        const QSizeF faceSize(kTileFaceSize.width() * painter.worldTransform().m11(),
+                              kTileFaceSize.height() * painter.worldTransform().m22());
         for (std::size_t i = 0; i < look.tiles.size(); ++i) {
-            painter.save();
-            painter.translate(tilesLeft + kTileSpacing * static_cast<qreal>(i), tilesTop);
-            PaintTileFace(painter, look.tiles[i], false);
-            painter.restore();
+            DrawPixelForPixel(painter,
+                              QPointF(tilesLeft + kTileSpacing * static_cast<qreal>(i), tilesTop),
+                              TileFacePicture(look.tiles[i], false, faceSize, dpr));
         }
 
         QFont headline = HeiFont(10, true);

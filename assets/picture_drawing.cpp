@@ -11,9 +11,26 @@
 namespace tessarin {
 namespace {
 
+// A picture covers every device pixel its size touches. Sizes reached by two sums of the same
+// zoom may differ in the last bits; within this much of a whole pixel they are that pixel.
+constexpr qreal kWholePixelSlack = 1e-6;
+
+int DevicePixels(qreal length, qreal devicePixelRatio) {
+    return static_cast<int>(std::ceil(length * devicePixelRatio - kWholePixelSlack));
+}
+
 QSize DevicePixels(QSizeF size, qreal devicePixelRatio) {
-    return {static_cast<int>(std::ceil(size.width() * devicePixelRatio)),
-            static_cast<int>(std::ceil(size.height() * devicePixelRatio))};
+    return {DevicePixels(size.width(), devicePixelRatio),
+            DevicePixels(size.height(), devicePixelRatio)};
+}
+
+// Leaves `painter` without a world transform and gives the place, in its logical pixels, of the
+// device pixel nearest to `topLeft`.
+QPointF NearestDevicePixel(QPainter& painter, QPointF topLeft) {
+    const QPointF place = painter.deviceTransform().map(topLeft);
+    painter.resetTransform();
+    return QPointF(std::round(place.x()), std::round(place.y())) /
+           painter.device()->devicePixelRatioF();
 }
 
 // One picture per name, at the size it was last asked for.
@@ -50,6 +67,18 @@ QPixmap CachedPicture(const QString& name, QSize designSize, QSizeF size, qreal 
     const QPixmap picture = DrawnPicture(designSize, size, devicePixelRatio, paint);
     KeptPictures().insert(name, picture);
     return picture;
+}
+
+void DrawPixelForPixel(QPainter& painter, QPointF topLeft, const QPixmap& picture) {
+    painter.save();
+    painter.drawPixmap(NearestDevicePixel(painter, topLeft), picture);
+    painter.restore();
+}
+
+void DrawPixelForPixel(QPainter& painter, QPointF topLeft, const QImage& picture) {
+    painter.save();
+    painter.drawImage(NearestDevicePixel(painter, topLeft), picture);
+    painter.restore();
 }
 
 qint64 KeptPictureBytes() {

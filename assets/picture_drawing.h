@@ -2,15 +2,15 @@
 // asked for at another size.
 #pragma once
 
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointF>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
 
 #include <functional>
-
-#include "rules/game_state.h"
 
 namespace tessarin {
 
@@ -22,8 +22,10 @@ namespace tessarin {
 QPixmap CachedPicture(const QString& name, QSize designSize, QSizeF size, qreal devicePixelRatio,
                       const std::function<void(QPainter&)>& paint);
 
-// Paints the face of tile kind 1..36 in the designed pixels of a tile, for the pictures that
-// show tiles within them.
-void PaintTileFace(QPainter& painter, Kind kind, bool highlighted);
+// Draws `picture`, drawn for the device pixels of `painter`'s device, pixel for pixel with its
+// top-left corner at the device pixel nearest to `topLeft` (in the painter's coordinates): at a
+// fractional place it would be resampled and blurred across two pixels.
+void DrawPixelForPixel(QPainter& painter, QPointF topLeft, const QPixmap& picture);
+void DrawPixelForPixel(QPainter& painter, QPointF topLeft, const QImage& picture);
 
 }  // namespace tessarin

@@ -97,11 +97,6 @@ void PaintTileFinish(QPainter& painter, bool highlighted) {
     painter.drawRoundedRect(kTileBody.adjusted(2.5, 2.5, -2.5, -2.5), 2.5, 2.5);
 }
 
-void PaintTile(QPainter& painter, QColor tint, bool highlighted) {
-    PaintTileBody(painter, tint);
-    PaintTileFinish(painter, highlighted);
-}
-
 // The finish of PaintTileFinish drawn once for the 36 faces of one look at one size, and laid
 // over each face's body, pixel on pixel: the rims' curves are the dearest part of a face to
 // draw. `size` and `devicePixelRatio` are the face's.
@@ -110,10 +105,7 @@ void LayTileFinish(QPainter& painter, bool highlighted, QSizeF size, qreal devic
         highlighted ? QStringLiteral("face/finish/h") : QStringLiteral("face/finish/n"),
         kTileFaceSize, size, devicePixelRatio,
         [=](QPainter& finishPainter) { PaintTileFinish(finishPainter, highlighted); });
-    painter.save();
-    painter.resetTransform();
-    painter.drawPixmap(QPointF(0, 0), finish);
-    painter.restore();
+    DrawPixelForPixel(painter, QPointF(0, 0), finish);
 }
 
 // The colour picture of a kind's emoji as the font holds it, decoded once: the font decodes
@@ -167,7 +159,8 @@ void PaintEmoji(QPainter& painter, Kind kind) {
         source = LoadEmojiSource(emoji, glyphs.constFirst());
     }
     // Device pixels per designed pixel: the canvas's ratio times the zoom the face is drawn at.
-    const qreal ratio = painter.device()->devicePixelRatioF() * painter.worldTransform().m11();
+    const qreal canvasRatio = painter.device()->devicePixelRatioF();
+    const qreal ratio = canvasRatio * painter.worldTransform().m11();
     const QTransform zoomed = QTransform::fromScale(ratio, ratio);
     QImage picture;
     if (source->bitmap.isNull()) {
@@ -177,10 +170,12 @@ void PaintEmoji(QPainter& painter, Kind kind) {
         scaling.scale(source->scale, source->scale);
         picture = source->bitmap.transformed(scaling, Qt::SmoothTransformation);
     }
-    picture.setDevicePixelRatio(ratio);
-    QRectF place(QPointF(0, 0), picture.deviceIndependentSize());
-    place.moveCenter(kTileBody.center());
-    painter.drawImage(place, picture);
+    // Centred on the tile, on whole device pixels: the bitmap is already at the canvas's
+    // resolution.
+    picture.setDevicePixelRatio(canvasRatio);
+    const QSizeF designed = QSizeF(picture.size()) / ratio;
+    DrawPixelForPixel(
+        painter, kTileBody.center() - QPointF(designed.width(), designed.height()) / 2.0, picture);
 }
 
 QPolygonF RegularPolygon(QPointF centre, qreal radius, int corners, qreal startDegrees) {
@@ -279,20 +274,11 @@ void PaintPicture(QPainter& painter, Kind kind, TileArt art) {
     }
 }
 
-void PaintFace(QPainter& painter, Kind kind, bool highlighted, TileArt art) {
-    PaintTile(painter, TintOf(kind, highlighted, art), highlighted);
-    PaintPicture(painter, kind, art);
-}
-
 }  // namespace
 
 TileArt AvailableTileArt() {
     static const TileArt art = EmojiFontShowsEveryKind() ? TileArt::Emoji : TileArt::DrawnSymbol;
     return art;
-}
-
-void PaintTileFace(QPainter& painter, Kind kind, bool highlighted) {
-    PaintFace(painter, kind, highlighted, AvailableTileArt());
 }
 
 QPixmap TileFacePicture(Kind kind, bool highlighted, QSizeF size, qreal devicePixelRatio) {

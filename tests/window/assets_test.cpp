@@ -50,6 +50,8 @@ class AssetsTest : public QObject {
     void blankFaceOfAnEmptyCell();
     void controlPicturesHaveTheirSizesAndColours();
     void zoomedPicturesFillTheirDevicePixels();
+    void bannerTilesAreTheBoardsFacesOnWholePixels_data();
+    void bannerTilesAreTheBoardsFacesOnWholePixels();
     void windowIconHasTheSmallSizes();
     void chineseFontsFallBackToInstalledFonts();
     void boldIsDrawnFromTheRegularFace();
@@ -151,6 +153,41 @@ void AssetsTest::zoomedPicturesFillTheirDevicePixels() {
     QCOMPARE(StartPicture(QSizeF(kStartPictureSize) * 1.5, 2.0).size(), QSize(615, 267));
     QCOMPARE(TileFacePicture(1, false, QSizeF(27.5, 34.4), 1.0).size(), QSize(28, 35));
     QCOMPARE(StartPicture(QSizeF(kStartPictureSize) * 1.5, 2.0).devicePixelRatio(), 2.0);
+    // A size a rounding error past a whole pixel is that pixel, not one more.
+    QCOMPARE(TileFacePicture(1, false, QSizeF(124.000000001, 155.0), 1.0).size(), QSize(124, 155));
+}
+
+void AssetsTest::bannerTilesAreTheBoardsFacesOnWholePixels_data() {
+    QTest::addColumn<qreal>("zoom");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("designed size") << 1.0 << 1.0;
+    QTest::newRow("1920x1080") << 1.5242 << 1.0;
+    QTest::newRow("3840x2160") << 3.1101 << 1.0;
+    QTest::newRow("fractional zoom, ratio 2") << 1.37 << 2.0;
+}
+
+// The partner banner's first tile, the panda, is the board's own panda face at the banner's
+// zoom, pixel for pixel wherever the face is opaque: neither drawn apart nor blurred across
+// pixels. It lies at (310, 19.5) designed pixels in the banner.
+void AssetsTest::bannerTilesAreTheBoardsFacesOnWholePixels() {
+    QFETCH(qreal, zoom);
+    QFETCH(qreal, ratio);
+    constexpr Kind kPanda = 14;
+    const QImage banner = ImageOf(PartnerBannerPicture(QSizeF(kBannerSize) * zoom, ratio));
+    const QImage face =
+        ImageOf(TileFacePicture(kPanda, false, QSizeF(kTileFaceSize) * zoom, ratio));
+    const QPoint place(static_cast<int>(std::round(310 * zoom * ratio)),
+                       static_cast<int>(std::round(19.5 * zoom * ratio)));
+    int opaque = 0;
+    for (int y = 0; y < face.height(); ++y) {
+        for (int x = 0; x < face.width(); ++x) {
+            if (qAlpha(face.pixel(x, y)) == 255) {
+                ++opaque;
+                QCOMPARE(banner.pixel(place + QPoint(x, y)), face.pixel(x, y));
+            }
+        }
+    }
+    QVERIFY(opaque > face.width() * face.height() * 3 / 4);
 }
 
 // Windows hand every listed size to the window system, so only the two small ones are listed;
