@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace tessarin {
 
@@ -21,6 +22,20 @@ namespace tessarin {
 // then, so the pictures kept are never more than one size's worth.
 QPixmap CachedPicture(const QString& name, QSize designSize, QSizeF size, qreal devicePixelRatio,
                       const std::function<void(QPainter&)>& paint);
+
+// A picture for DrawPicturesTogether: what CachedPicture takes. `paint` may run on any thread,
+// so it touches nothing that another thread may touch meanwhile: no fonts, no kept pictures.
+struct PictureOrder {
+    QString name;
+    QSize designSize;
+    QSizeF size;
+    qreal devicePixelRatio;
+    std::function<void(QPainter&)> paint;
+};
+
+// Draws those of `orders` that are not kept at their sizes yet side by side on Qt's thread pool
+// and keeps them, as CachedPicture would one after the other. Returns when all are kept.
+void DrawPicturesTogether(std::vector<PictureOrder> orders);
 
 // Draws `picture`, drawn for the device pixels of `painter`'s device, pixel for pixel with its
 // top-left corner at the device pixel nearest to `topLeft` (in the painter's coordinates): at a

@@ -6,11 +6,13 @@
 #pragma once
 
 #include <QIcon>
+#include <QList>
 #include <QPixmap>
 #include <QSize>
 #include <QSizeF>
 
 #include "rules/game_state.h"
+#include "rules/window_ops.h"
 
 namespace tessarin {
 
@@ -36,6 +38,9 @@ QPixmap TileFacePicture(Kind kind, bool highlighted, QSizeF size, qreal devicePi
 // The same at the designed size.
 QPixmap TileFacePicture(Kind kind, bool highlighted, qreal devicePixelRatio);
 QPixmap TileFacePicture(Kind kind, bool highlighted, qreal devicePixelRatio, TileArt art);
+// Draws `faces` at `size` side by side on the idle cores and keeps them, so that the tile views
+// find them drawn: after a change of zoom every face shown must be drawn anew at once.
+void DrawTileFacesTogether(const QList<Face>& faces, QSizeF size, qreal devicePixelRatio);
 
 // The joining line's pieces: red to yellow across their thickness, stretched to length.
 QPixmap HorizontalLinePicture(QSizeF size, qreal devicePixelRatio);

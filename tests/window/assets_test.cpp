@@ -52,6 +52,8 @@ class AssetsTest : public QObject {
     void zoomedPicturesFillTheirDevicePixels();
     void bannerTilesAreTheBoardsFacesOnWholePixels_data();
     void bannerTilesAreTheBoardsFacesOnWholePixels();
+    void facesDrawnTogetherAreTheFacesDrawnAlone_data();
+    void facesDrawnTogetherAreTheFacesDrawnAlone();
     void windowIconHasTheSmallSizes();
     void chineseFontsFallBackToInstalledFonts();
     void boldIsDrawnFromTheRegularFace();
@@ -192,6 +194,42 @@ void AssetsTest::bannerTilesAreTheBoardsFacesOnWholePixels() {
 
 // Windows hand every listed size to the window system, so only the two small ones are listed;
 // the desktop entry's sizes are drawn when asked for.
+void AssetsTest::facesDrawnTogetherAreTheFacesDrawnAlone_data() {
+    QTest::addColumn<qreal>("zoom");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("fractional zoom") << 1.37 << 1.0;
+    QTest::newRow("3840x2160") << 3.1101 << 1.0;
+    QTest::newRow("ratio 2") << 0.8 << 2.0;
+}
+
+// Faces drawn side by side on the thread pool are kept in place of those of another size, and
+// are the very pictures each would be drawn alone.
+void AssetsTest::facesDrawnTogetherAreTheFacesDrawnAlone() {
+    QFETCH(qreal, zoom);
+    QFETCH(qreal, ratio);
+    const QList<Face> faces = {Face::Normal(3), Face::Highlighted(3), Face::Normal(17),
+                               Face::Highlighted(36), Face::Blank()};
+    const QSizeF size = QSizeF(kTileFaceSize) * zoom;
+    const QSizeF larger = size * 1.5;
+    QList<QImage> alone;
+    for (const Face face : faces) {
+        alone.append(ImageOf(TileFacePicture(face.kind, face.highlighted, size, ratio)));
+        TileFacePicture(face.kind, face.highlighted, larger, ratio);
+    }
+    const qint64 keptLarger = KeptPictureBytes();
+    const qint64 faceBytes = alone.constFirst().sizeInBytes();
+    const qint64 largerFaceBytes = ImageOf(TileFacePicture(3, false, larger, ratio)).sizeInBytes();
+
+    DrawTileFacesTogether(faces, size, ratio);
+
+    // Four faces and the two finishes laid over them, all of a face's size.
+    QCOMPARE(KeptPictureBytes(), keptLarger - 6 * (largerFaceBytes - faceBytes));
+    for (qsizetype i = 0; i < faces.size(); ++i) {
+        QCOMPARE(ImageOf(TileFacePicture(faces[i].kind, faces[i].highlighted, size, ratio)),
+                 alone[i]);
+    }
+}
+
 void AssetsTest::windowIconHasTheSmallSizes() {
     const QIcon icon = WindowIcon();
     QCOMPARE(icon.availableSizes(), QList<QSize>({QSize(16, 16), QSize(32, 32)}));
