@@ -43,29 +43,32 @@ QHash<QString, QPixmap>& KeptPictures() {
     return kept;
 }
 
+// Paints on `canvas` in designed pixels, `designSize` filling it.
+void PaintDesigned(QImage& canvas, QSize designSize, QSizeF size,
+                   const std::function<void(QPainter&)>& paint) {
+    QPainter painter(&canvas);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
+    painter.scale(size.width() / designSize.width(), size.height() / designSize.height());
+    paint(painter);
+}
+
 bool IsKept(const QString& name, QSizeF size, qreal devicePixelRatio) {
     const auto kept = KeptPictures().constFind(name);
     return kept != KeptPictures().cend() && kept->size() == DevicePixels(size, devicePixelRatio) &&
            kept->devicePixelRatio() == devicePixelRatio;
 }
 
-// Safe on any thread: it touches nothing but its canvas and what `paint` touches.
+}  // namespace
+
 QImage DrawnImage(QSize designSize, QSizeF size, qreal devicePixelRatio,
                   const std::function<void(QPainter&)>& paint) {
     QImage canvas(DevicePixels(size, devicePixelRatio), QImage::Format_ARGB32_Premultiplied);
     canvas.setDevicePixelRatio(devicePixelRatio);
     canvas.fill(Qt::transparent);
-    {
-        QPainter painter(&canvas);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                               QPainter::SmoothPixmapTransform);
-        painter.scale(size.width() / designSize.width(), size.height() / designSize.height());
-        paint(painter);
-    }
+    PaintDesigned(canvas, designSize, size, paint);
     return canvas;
 }
-
-}  // namespace
 
 QPixmap CachedPicture(const QString& name, QSize designSize, QSizeF size, qreal devicePixelRatio,
                       const std::function<void(QPainter&)>& paint) {
@@ -107,8 +110,22 @@ void DrawPicturesTogether(std::vector<PictureOrder> orders) {
     }
     done->wait();
     for (std::size_t i = 0; i < orders.size(); ++i) {
-        KeptPictures().insert(orders[i].name, QPixmap::fromImage(std::move(drawn[i])));
+        const PictureOrder& order = orders[i];
+        if (order.paintOnGuiThread) {
+            PaintDesigned(drawn[i], order.designSize, order.size, order.paintOnGuiThread);
+        }
+        KeptPictures().insert(order.name, QPixmap::fromImage(std::move(drawn[i])));
     }
+}
+
+void DrawBoardPicturesTogether(const QList<Face>& faces, QSizeF faceSize, QSizeF bannerSize,
+                               qreal devicePixelRatio) {
+    // The banners first: the shares take every n-th order, and the banners are the heaviest.
+    std::vector<PictureOrder> orders = BannerOrders(bannerSize, devicePixelRatio);
+    std::vector<PictureOrder> faceOrders = TileFaceOrders(faces, faceSize, devicePixelRatio);
+    orders.insert(orders.end(), std::make_move_iterator(faceOrders.begin()),
+                  std::make_move_iterator(faceOrders.end()));
+    DrawPicturesTogether(std::move(orders));
 }
 
 void DrawPixelForPixel(QPainter& painter, QPointF topLeft, const QPixmap& picture) {

@@ -38,9 +38,6 @@ QPixmap TileFacePicture(Kind kind, bool highlighted, QSizeF size, qreal devicePi
 // The same at the designed size.
 QPixmap TileFacePicture(Kind kind, bool highlighted, qreal devicePixelRatio);
 QPixmap TileFacePicture(Kind kind, bool highlighted, qreal devicePixelRatio, TileArt art);
-// Draws `faces` at `size` side by side on the idle cores and keeps them, so that the tile views
-// find them drawn: after a change of zoom every face shown must be drawn anew at once.
-void DrawTileFacesTogether(const QList<Face>& faces, QSizeF size, qreal devicePixelRatio);
 
 // The joining line's pieces: red to yellow across their thickness, stretched to length.
 QPixmap HorizontalLinePicture(QSizeF size, qreal devicePixelRatio);
@@ -57,6 +54,12 @@ QPixmap StartPointedAtPicture(QSizeF size, qreal devicePixelRatio);
 // The two link banners below the board.
 QPixmap PartnerBannerPicture(QSizeF size, qreal devicePixelRatio);
 QPixmap HomePageBannerPicture(QSizeF size, qreal devicePixelRatio);
+
+// Draws the tile faces among `faces` at `faceSize` and the two banners at `bannerSize` side by
+// side on the idle cores and keeps them, so that their views find them drawn: after a change of
+// zoom every one of them must be drawn anew at once.
+void DrawBoardPicturesTogether(const QList<Face>& faces, QSizeF faceSize, QSizeF bannerSize,
+                               qreal devicePixelRatio);
 
 // The bytes of the pictures kept for painting again.
 qint64 KeptPictureBytes();

@@ -341,19 +341,24 @@ QPixmap TileFacePicture(Kind kind, bool highlighted, QSizeF size, qreal devicePi
                          });
 }
 
-void DrawTileFacesTogether(const QList<Face>& faces, QSizeF size, qreal devicePixelRatio) {
+std::vector<PictureOrder> TileFaceOrders(const QList<Face>& faces, QSizeF size,
+                                         qreal devicePixelRatio) {
     const TileArt art = AvailableTileArt();
     std::vector<PictureOrder> orders;
     for (const Face face : faces) {
-        if (face.kind < 1 || face.kind > kKindCount) {
-            continue;
+        if (face.kind >= 1 && face.kind <= kKindCount) {
+            orders.push_back(
+                {FaceName(face.kind, face.highlighted, art), kTileFaceSize, size, devicePixelRatio,
+                 TileFacePainter(face.kind, face.highlighted, size, devicePixelRatio)});
         }
-        orders.push_back(
-            {FaceName(face.kind, face.highlighted, art), kTileFaceSize, size, devicePixelRatio,
-             [recipe = GatherFace(face.kind, face.highlighted, art, size, devicePixelRatio)](
-                 QPainter& painter) { PaintFace(painter, recipe); }});
     }
-    DrawPicturesTogether(std::move(orders));
+    return orders;
+}
+
+std::function<void(QPainter&)> TileFacePainter(Kind kind, bool highlighted, QSizeF size,
+                                               qreal devicePixelRatio) {
+    return [recipe = GatherFace(kind, highlighted, AvailableTileArt(), size, devicePixelRatio)](
+               QPainter& painter) { PaintFace(painter, recipe); };
 }
 
 QPixmap TileFacePicture(Kind kind, bool highlighted, qreal devicePixelRatio) {

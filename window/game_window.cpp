@@ -245,13 +245,13 @@ void Form1::LayOutDesign(QSize client) {
         }
     }
     if (zoom_.zoom() != previousZoom) {
-        DrawShownFacesAhead();
+        DrawBoardPicturesAhead();
     }
 }
 
-// Every face on the board is drawn anew at a new zoom; drawn together before the repaint they
-// share the cores, where the tile views would draw them one after the other.
-void Form1::DrawShownFacesAhead() {
+// Every face on the board and both banners are drawn anew at a new zoom; drawn together before
+// the repaint they share the cores, where the views would draw them one after the other.
+void Form1::DrawBoardPicturesAhead() {
     const QSizeF size = tileView(1).pictureSize();
     QList<Face> faces;
     for (ViewIndex n = 1; n <= kTileCount; ++n) {
@@ -260,7 +260,8 @@ void Form1::DrawShownFacesAhead() {
             faces.append(view.face());
         }
     }
-    DrawTileFacesTogether(faces, size, surface_->devicePixelRatioF());
+    const auto& banner = static_cast<const PictureView&>(controlWidget(Control::Image13));
+    DrawBoardPicturesTogether(faces, size, banner.pictureSize(), surface_->devicePixelRatioF());
 }
 
 void Form1::Image11_MouseMove() {
