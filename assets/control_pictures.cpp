@@ -3,6 +3,7 @@
 #include <QRadialGradient>
 
 #include <array>
+#include <tuple>
 
 #include "assets/fonts.h"
 #include "assets/picture_drawing.h"
@@ -72,11 +73,27 @@ struct BannerLook {
 // few characters beyond those the window shows anyway.
 //
 // A banner takes longer to draw than all the other pictures of one size together, and the
-// window paints it again at every resize, so it is kept like them. Its tiles are the board's own
-// faces at the banner's zoom, laid on whole pixels, so they are as crisp as the board's.
-QPixmap BannerPicture(const QString& name, const BannerLook& look, QSizeF shown, qreal dpr) {
-    return CachedPicture(name, kBannerSize, shown, dpr, [=](QPainter& painter) {
-        const QRectF area(QPointF(0, 0), kBannerSize);
+// window paints it again at every resize, so it is kept like them. Its tiles are the board's
+// faces, drawn as the board draws them at the banner's zoom and laid on whole pixels, so they
+// are as crisp as the board's.
+constexpr qreal kBannerMargin = 18.0;
+constexpr qreal kBannerTileSpacing = 46.0;
+constexpr QRectF kBannerArea(QPointF(0, 0), kBannerSize);
+constexpr qreal kBannerTilesLeft =
+    kBannerArea.right() - kBannerMargin - kTileFaceSize.width() - kBannerTileSpacing * 2;
+
+// The banner without its headline. What it is painted from is gathered here, on the calling
+// thread; the painting is safe on any thread.
+std::function<void(QPainter&)> BannerPainter(const BannerLook& look, QSizeF shown, qreal dpr) {
+    const QRectF area = kBannerArea;
+    const qreal tilesTop = (area.height() - kTileFaceSize.height()) / 2.0;
+    const QSizeF faceSize(kTileFaceSize.width() * shown.width() / kBannerSize.width(),
+                          kTileFaceSize.height() * shown.height() / kBannerSize.height());
+    std::array<std::function<void(QPainter&)>, std::tuple_size_v<decltype(look.tiles)>> tiles;
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        tiles[i] = TileFacePainter(look.tiles[i], false, faceSize, dpr);
+    }
+    return [=](QPainter& painter) {
         QLinearGradient background(area.topLeft(), area.topRight());
         background.setColorAt(0.0, look.from);
         background.setColorAt(1.0, look.to);
@@ -91,25 +108,30 @@ QPixmap BannerPicture(const QString& name, const BannerLook& look, QSizeF shown,
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(area.adjusted(1.5, 1.5, -1.5, -1.5));
 
-        constexpr qreal kMargin = 18.0;
-        constexpr qreal kTileSpacing = 46.0;
-        const qreal tilesLeft = area.right() - kMargin - kTileFaceSize.width() -
-                                kTileSpacing * static_cast<qreal>(look.tiles.size() - 1);
-        const qreal tilesTop = (area.height() - kTileFaceSize.height()) / 2.0;
-        const QSizeF faceSize(kTileFaceSize.width() * painter.worldTransform().m11(),
-                              kTileFaceSize.height() * painter.worldTransform().m22());
-        for (std::size_t i = 0; i < look.tiles.size(); ++i) {
-            DrawPixelForPixel(painter,
-                              QPointF(tilesLeft + kTileSpacing * static_cast<qreal>(i), tilesTop),
-                              TileFacePicture(look.tiles[i], false, faceSize, dpr));
+        for (std::size_t i = 0; i < tiles.size(); ++i) {
+            DrawPixelForPixel(
+                painter,
+                QPointF(kBannerTilesLeft + kBannerTileSpacing * static_cast<qreal>(i), tilesTop),
+                DrawnImage(kTileFaceSize, faceSize, dpr, tiles[i]));
         }
+    };
+}
 
-        QFont headline = HeiFont(10, true);
-        headline.setPixelSize(30);
-        painter.setFont(headline);
-        painter.setPen(Qt::white);
-        painter.drawText(QRectF(kMargin, 0, tilesLeft - kMargin, area.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter, look.headline);
+// The headline, drawn with the font: on the GUI thread only.
+void PaintHeadline(QPainter& painter, const QString& headline) {
+    QFont font = HeiFont(10, true);
+    font.setPixelSize(30);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(
+        QRectF(kBannerMargin, 0, kBannerTilesLeft - kBannerMargin, kBannerArea.height()),
+        Qt::AlignLeft | Qt::AlignVCenter, headline);
+}
+
+QPixmap BannerPicture(const QString& name, const BannerLook& look, QSizeF shown, qreal dpr) {
+    return CachedPicture(name, kBannerSize, shown, dpr, [=](QPainter& painter) {
+        BannerPainter(look, shown, dpr)(painter);
+        PaintHeadline(painter, look.headline);
     });
 }
 
@@ -124,6 +146,9 @@ const BannerLook kHomePageBanner{QColor(0xb7, 0x1c, 0x1c),
                                  QColor(0xff, 0xf5, 0x9d),
                                  QStringLiteral("Tessarin 主页 »"),
                                  {1, 15, 32}};
+
+const QString kPartnerBannerName = QStringLiteral("banner/partner");
+const QString kHomePageBannerName = QStringLiteral("banner/home");
 
 }  // namespace
 
@@ -169,11 +194,22 @@ QPixmap StartPointedAtPicture(QSizeF size, qreal devicePixelRatio) {
 }
 
 QPixmap PartnerBannerPicture(QSizeF size, qreal devicePixelRatio) {
-    return BannerPicture(QStringLiteral("banner/partner"), kPartnerBanner, size, devicePixelRatio);
+    return BannerPicture(kPartnerBannerName, kPartnerBanner, size, devicePixelRatio);
 }
 
 QPixmap HomePageBannerPicture(QSizeF size, qreal devicePixelRatio) {
-    return BannerPicture(QStringLiteral("banner/home"), kHomePageBanner, size, devicePixelRatio);
+    return BannerPicture(kHomePageBannerName, kHomePageBanner, size, devicePixelRatio);
+}
+
+std::vector<PictureOrder> BannerOrders(QSizeF size, qreal devicePixelRatio) {
+    std::vector<PictureOrder> orders;
+    for (const auto& [name, look] : {std::pair{kPartnerBannerName, &kPartnerBanner},
+                                     std::pair{kHomePageBannerName, &kHomePageBanner}}) {
+        orders.push_back({name, kBannerSize, size, devicePixelRatio,
+                          BannerPainter(*look, size, devicePixelRatio),
+                          [look](QPainter& painter) { PaintHeadline(painter, look->headline); }});
+    }
+    return orders;
 }
 
 }  // namespace tessarin

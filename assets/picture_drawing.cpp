@@ -2,8 +2,12 @@
 
 #include <QHash>
 #include <QImage>
+#include <QThreadPool>
 
+#include <algorithm>
 #include <cmath>
+#include <latch>
+#include <memory>
 #include <utility>
 
 #include "assets/pictures.h"
@@ -39,34 +43,89 @@ QHash<QString, QPixmap>& KeptPictures() {
     return kept;
 }
 
-QPixmap DrawnPicture(QSize designSize, QSizeF size, qreal devicePixelRatio,
-                     const std::function<void(QPainter&)>& paint) {
-    QImage canvas(DevicePixels(size, devicePixelRatio), QImage::Format_ARGB32_Premultiplied);
-    canvas.setDevicePixelRatio(devicePixelRatio);
-    canvas.fill(Qt::transparent);
-    {
-        QPainter painter(&canvas);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                               QPainter::SmoothPixmapTransform);
-        painter.scale(size.width() / designSize.width(), size.height() / designSize.height());
-        paint(painter);
-    }
-    return QPixmap::fromImage(std::move(canvas));
+// Paints on `canvas` in designed pixels, `designSize` filling it.
+void PaintDesigned(QImage& canvas, QSize designSize, QSizeF size,
+                   const std::function<void(QPainter&)>& paint) {
+    QPainter painter(&canvas);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
+    painter.scale(size.width() / designSize.width(), size.height() / designSize.height());
+    paint(painter);
+}
+
+bool IsKept(const QString& name, QSizeF size, qreal devicePixelRatio) {
+    const auto kept = KeptPictures().constFind(name);
+    return kept != KeptPictures().cend() && kept->size() == DevicePixels(size, devicePixelRatio) &&
+           kept->devicePixelRatio() == devicePixelRatio;
 }
 
 }  // namespace
 
+QImage DrawnImage(QSize designSize, QSizeF size, qreal devicePixelRatio,
+                  const std::function<void(QPainter&)>& paint) {
+    QImage canvas(DevicePixels(size, devicePixelRatio), QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(devicePixelRatio);
+    canvas.fill(Qt::transparent);
+    PaintDesigned(canvas, designSize, size, paint);
+    return canvas;
+}
+
 QPixmap CachedPicture(const QString& name, QSize designSize, QSizeF size, qreal devicePixelRatio,
                       const std::function<void(QPainter&)>& paint) {
-    // Drawing one picture may ask for another, which changes the kept pictures meanwhile.
-    const auto kept = KeptPictures().constFind(name);
-    if (kept != KeptPictures().cend() && kept->size() == DevicePixels(size, devicePixelRatio) &&
-        kept->devicePixelRatio() == devicePixelRatio) {
-        return *kept;
+    if (IsKept(name, size, devicePixelRatio)) {
+        return KeptPictures().value(name);
     }
-    const QPixmap picture = DrawnPicture(designSize, size, devicePixelRatio, paint);
+    // Drawing one picture may ask for another, which changes the kept pictures meanwhile.
+    const QPixmap picture =
+        QPixmap::fromImage(DrawnImage(designSize, size, devicePixelRatio, paint));
     KeptPictures().insert(name, picture);
     return picture;
+}
+
+void DrawPicturesTogether(std::vector<PictureOrder> orders) {
+    std::erase_if(orders, [](const PictureOrder& order) {
+        return IsKept(order.name, order.size, order.devicePixelRatio);
+    });
+    if (orders.empty()) {
+        return;
+    }
+    // Every share runs on the pool and none on this thread: Qt 6.4 splits a large fill or blend
+    // over this same pool, except on the pool's own threads, so a split made here would wait
+    // behind the shares. One share per thread keeps the hand-overs to one each.
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const auto shares =
+        static_cast<std::size_t>(std::clamp<qsizetype>(pool.maxThreadCount(), 1, orders.size()));
+    std::vector<QImage> drawn(orders.size());
+    // Shared, as a share may still be inside count_down() when the wait here returns.
+    const auto done = std::make_shared<std::latch>(static_cast<std::ptrdiff_t>(shares));
+    for (std::size_t share = 0; share < shares; ++share) {
+        pool.start([&orders, &drawn, done, share, shares] {
+            for (std::size_t i = share; i < orders.size(); i += shares) {
+                const PictureOrder& order = orders[i];
+                drawn[i] =
+                    DrawnImage(order.designSize, order.size, order.devicePixelRatio, order.paint);
+            }
+            done->count_down();
+        });
+    }
+    done->wait();
+    for (std::size_t i = 0; i < orders.size(); ++i) {
+        const PictureOrder& order = orders[i];
+        if (order.paintOnGuiThread) {
+            PaintDesigned(drawn[i], order.designSize, order.size, order.paintOnGuiThread);
+        }
+        KeptPictures().insert(order.name, QPixmap::fromImage(std::move(drawn[i])));
+    }
+}
+
+void DrawBoardPicturesTogether(const QList<Face>& faces, QSizeF faceSize, QSizeF bannerSize,
+                               qreal devicePixelRatio) {
+    // The banners first: the shares take every n-th order, and the banners are the heaviest.
+    std::vector<PictureOrder> orders = BannerOrders(bannerSize, devicePixelRatio);
+    std::vector<PictureOrder> faceOrders = TileFaceOrders(faces, faceSize, devicePixelRatio);
+    orders.insert(orders.end(), std::make_move_iterator(faceOrders.begin()),
+                  std::make_move_iterator(faceOrders.end()));
+    DrawPicturesTogether(std::move(orders));
 }
 
 void DrawPixelForPixel(QPainter& painter, QPointF topLeft, const QPixmap& picture) {

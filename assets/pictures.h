@@ -6,11 +6,13 @@
 #pragma once
 
 #include <QIcon>
+#include <QList>
 #include <QPixmap>
 #include <QSize>
 #include <QSizeF>
 
 #include "rules/game_state.h"
+#include "rules/window_ops.h"
 
 namespace tessarin {
 
@@ -52,6 +54,12 @@ QPixmap StartPointedAtPicture(QSizeF size, qreal devicePixelRatio);
 // The two link banners below the board.
 QPixmap PartnerBannerPicture(QSizeF size, qreal devicePixelRatio);
 QPixmap HomePageBannerPicture(QSizeF size, qreal devicePixelRatio);
+
+// Draws the tile faces among `faces` at `faceSize` and the two banners at `bannerSize` side by
+// side on the idle cores and keeps them, so that their views find them drawn: after a change of
+// zoom every one of them must be drawn anew at once.
+void DrawBoardPicturesTogether(const QList<Face>& faces, QSizeF faceSize, QSizeF bannerSize,
+                               qreal devicePixelRatio);
 
 // The bytes of the pictures kept for painting again.
 qint64 KeptPictureBytes();

@@ -100,17 +100,17 @@ void PaintTileFinish(QPainter& painter, bool highlighted) {
 // The finish of PaintTileFinish drawn once for the 36 faces of one look at one size, and laid
 // over each face's body, pixel on pixel: the rims' curves are the dearest part of a face to
 // draw. `size` and `devicePixelRatio` are the face's.
-void LayTileFinish(QPainter& painter, bool highlighted, QSizeF size, qreal devicePixelRatio) {
-    const QPixmap finish = CachedPicture(
-        highlighted ? QStringLiteral("face/finish/h") : QStringLiteral("face/finish/n"),
-        kTileFaceSize, size, devicePixelRatio,
-        [=](QPainter& finishPainter) { PaintTileFinish(finishPainter, highlighted); });
-    DrawPixelForPixel(painter, QPointF(0, 0), finish);
+QImage TileFinish(bool highlighted, QSizeF size, qreal devicePixelRatio) {
+    return CachedPicture(
+               highlighted ? QStringLiteral("face/finish/h") : QStringLiteral("face/finish/n"),
+               kTileFaceSize, size, devicePixelRatio,
+               [=](QPainter& finishPainter) { PaintTileFinish(finishPainter, highlighted); })
+        .toImage();
 }
 
 // The colour picture of a kind's emoji as the font holds it, decoded once: the font decodes
-// its compressed bitmap anew at every request for another size, and every face and banner tile
-// asks at another size after each change of zoom.
+// its compressed bitmap anew at every request for another size, and every face asks at another
+// size after each change of zoom.
 struct EmojiSource {
     QImage bitmap;    // the font's own bitmap, unscaled; null when the font would not give it
     qreal scale = 0;  // designed pixels per bitmap pixel at the emoji's pixel size
@@ -144,10 +144,20 @@ EmojiSource LoadEmojiSource(const QRawFont& emoji, quint32 glyph) {
     return {bitmap, emoji.boundingRect(glyph).width() / bitmap.width()};
 }
 
-// The emoji's colour picture from the font, at the canvas's resolution, scaled from the font's
-// bitmap as the font itself scales it. Drawn as text it would be shaped first and then kept in
-// a glyph atlas of 256 KiB that nothing reads again, since the face it makes is cached.
-void PaintEmoji(QPainter& painter, Kind kind) {
+// Everything a face is painted from, gathered where fonts and kept pictures may be used, so
+// that the face itself can be painted on any thread.
+struct FaceRecipe {
+    Kind kind = kEmpty;
+    TileArt art = TileArt::Emoji;
+    QColor tint;
+    QImage finish;       // the finish at the face's size
+    EmojiSource emoji;   // the emoji's bitmap, to be scaled to the face's pixels
+    QImage scaledEmoji;  // the emoji at the face's pixels, when the font gives no bitmap
+};
+
+// The emoji's colour picture, from the font's bitmap where it gives one; otherwise scaled by
+// the font itself to `ratio` device pixels per designed pixel.
+void GatherEmoji(FaceRecipe& recipe, Kind kind, qreal ratio) {
     static std::array<std::optional<EmojiSource>, kKindCount> sources;
     const QRawFont emoji = QRawFont::fromFont(EmojiFont());
     const QList<quint32> glyphs = emoji.glyphIndexesForString(EmojiOf(kind));
@@ -158,17 +168,41 @@ void PaintEmoji(QPainter& painter, Kind kind) {
     if (!source) {
         source = LoadEmojiSource(emoji, glyphs.constFirst());
     }
+    recipe.emoji = *source;
+    if (source->bitmap.isNull()) {
+        recipe.scaledEmoji = emoji.alphaMapForGlyph(
+            glyphs.constFirst(), QRawFont::PixelAntialiasing, QTransform::fromScale(ratio, ratio));
+    }
+}
+
+FaceRecipe GatherFace(Kind kind, bool highlighted, TileArt art, QSizeF size,
+                      qreal devicePixelRatio) {
+    FaceRecipe recipe;
+    recipe.kind = kind;
+    recipe.art = art;
+    recipe.tint = TintOf(kind, highlighted, art);
+    recipe.finish = TileFinish(highlighted, size, devicePixelRatio);
+    if (art == TileArt::Emoji) {
+        GatherEmoji(recipe, kind, devicePixelRatio * size.width() / kTileFaceSize.width());
+    }
+    return recipe;
+}
+
+// The emoji's colour picture, at the canvas's resolution, scaled from the font's bitmap as the
+// font itself scales it. Drawn as text it would be shaped first and then kept in a glyph atlas
+// of 256 KiB that nothing reads again, since the face it makes is cached.
+void PaintEmoji(QPainter& painter, const FaceRecipe& recipe) {
     // Device pixels per designed pixel: the canvas's ratio times the zoom the face is drawn at.
     const qreal canvasRatio = painter.device()->devicePixelRatioF();
     const qreal ratio = canvasRatio * painter.worldTransform().m11();
-    const QTransform zoomed = QTransform::fromScale(ratio, ratio);
-    QImage picture;
-    if (source->bitmap.isNull()) {
-        picture = emoji.alphaMapForGlyph(glyphs.constFirst(), QRawFont::PixelAntialiasing, zoomed);
-    } else {
-        QTransform scaling = zoomed;
-        scaling.scale(source->scale, source->scale);
-        picture = source->bitmap.transformed(scaling, Qt::SmoothTransformation);
+    QImage picture = recipe.scaledEmoji;
+    if (!recipe.emoji.bitmap.isNull()) {
+        const qreal scale = ratio * recipe.emoji.scale;
+        picture = recipe.emoji.bitmap.transformed(QTransform::fromScale(scale, scale),
+                                                  Qt::SmoothTransformation);
+    }
+    if (picture.isNull()) {
+        return;
     }
     // Centred on the tile, on whole device pixels: the bitmap is already at the canvas's
     // resolution.
@@ -266,12 +300,22 @@ bool EmojiFontShowsEveryKind() {
     return true;
 }
 
-void PaintPicture(QPainter& painter, Kind kind, TileArt art) {
-    if (art == TileArt::Emoji) {
-        PaintEmoji(painter, kind);
+// Safe on any thread.
+void PaintFace(QPainter& painter, const FaceRecipe& recipe) {
+    PaintTileBody(painter, recipe.tint);
+    DrawPixelForPixel(painter, QPointF(0, 0), recipe.finish);
+    if (recipe.art == TileArt::Emoji) {
+        PaintEmoji(painter, recipe);
     } else {
-        PaintSymbol(painter, kind);
+        PaintSymbol(painter, recipe.kind);
     }
+}
+
+QString FaceName(Kind kind, bool highlighted, TileArt art) {
+    return QStringLiteral("face/%1/%2/%3")
+        .arg(art == TileArt::Emoji ? 'e' : 's')
+        .arg(kind)
+        .arg(highlighted ? 'h' : 'n');
 }
 
 }  // namespace
@@ -290,15 +334,31 @@ QPixmap TileFacePicture(Kind kind, bool highlighted, QSizeF size, qreal devicePi
     if (kind < 1 || kind > kKindCount) {
         return {};
     }
-    const QString name = QStringLiteral("face/%1/%2/%3")
-                             .arg(art == TileArt::Emoji ? 'e' : 's')
-                             .arg(kind)
-                             .arg(highlighted ? 'h' : 'n');
-    return CachedPicture(name, kTileFaceSize, size, devicePixelRatio, [=](QPainter& painter) {
-        PaintTileBody(painter, TintOf(kind, highlighted, art));
-        LayTileFinish(painter, highlighted, size, devicePixelRatio);
-        PaintPicture(painter, kind, art);
-    });
+    return CachedPicture(FaceName(kind, highlighted, art), kTileFaceSize, size, devicePixelRatio,
+                         [=](QPainter& painter) {
+                             PaintFace(painter,
+                                       GatherFace(kind, highlighted, art, size, devicePixelRatio));
+                         });
+}
+
+std::vector<PictureOrder> TileFaceOrders(const QList<Face>& faces, QSizeF size,
+                                         qreal devicePixelRatio) {
+    const TileArt art = AvailableTileArt();
+    std::vector<PictureOrder> orders;
+    for (const Face face : faces) {
+        if (face.kind >= 1 && face.kind <= kKindCount) {
+            orders.push_back(
+                {FaceName(face.kind, face.highlighted, art), kTileFaceSize, size, devicePixelRatio,
+                 TileFacePainter(face.kind, face.highlighted, size, devicePixelRatio)});
+        }
+    }
+    return orders;
+}
+
+std::function<void(QPainter&)> TileFacePainter(Kind kind, bool highlighted, QSizeF size,
+                                               qreal devicePixelRatio) {
+    return [recipe = GatherFace(kind, highlighted, AvailableTileArt(), size, devicePixelRatio)](
+               QPainter& painter) { PaintFace(painter, recipe); };
 }
 
 QPixmap TileFacePicture(Kind kind, bool highlighted, qreal devicePixelRatio) {

@@ -233,6 +233,7 @@ void Form1::Place(View view) {
 
 // Every view and caption again, at the zoom that fits the design into `client`.
 void Form1::LayOutDesign(QSize client) {
+    const double previousZoom = zoom_.zoom();
     zoom_ = DesignZoom::Fitting(client);
     for (ViewIndex n = 0; n <= kTileCount; ++n) {
         Place(View::Tile(n));
@@ -243,6 +244,24 @@ void Form1::LayOutDesign(QSize client) {
             caption->setZoom(zoom_.zoom());
         }
     }
+    if (zoom_.zoom() != previousZoom) {
+        DrawBoardPicturesAhead();
+    }
+}
+
+// Every face on the board and both banners are drawn anew at a new zoom; drawn together before
+// the repaint they share the cores, where the views would draw them one after the other.
+void Form1::DrawBoardPicturesAhead() {
+    const QSizeF size = tileView(1).pictureSize();
+    QList<Face> faces;
+    for (ViewIndex n = 1; n <= kTileCount; ++n) {
+        const TileView& view = tileView(n);
+        if (!view.isHidden() && view.pictureSize() == size && !faces.contains(view.face())) {
+            faces.append(view.face());
+        }
+    }
+    const auto& banner = static_cast<const PictureView&>(controlWidget(Control::Image13));
+    DrawBoardPicturesTogether(faces, size, banner.pictureSize(), surface_->devicePixelRatioF());
 }
 
 void Form1::Image11_MouseMove() {

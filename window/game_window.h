@@ -110,6 +110,7 @@ class Form1 final : public QMainWindow, public WindowOps {
     QWidget& widgetOf(View view) const;
     void Place(View view);
     void LayOutDesign(QSize client);
+    void DrawBoardPicturesAhead();
     void Image11_MouseMove();
     void Form_MouseMove();
 

@@ -23,6 +23,7 @@ class PictureView : public QWidget {
     // picture at its own size is drawn at this size, so every view of one picture shares one
     // drawing; a stretched picture is drawn at the control's size.
     void setPictureSize(QSizeF size);
+    QSizeF pictureSize() const { return pictureSize_; }
 
   signals:
     // A left-button press and release over the control; a double-click is one click.

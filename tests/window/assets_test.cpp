@@ -52,6 +52,8 @@ class AssetsTest : public QObject {
     void zoomedPicturesFillTheirDevicePixels();
     void bannerTilesAreTheBoardsFacesOnWholePixels_data();
     void bannerTilesAreTheBoardsFacesOnWholePixels();
+    void picturesDrawnTogetherAreThePicturesDrawnAlone_data();
+    void picturesDrawnTogetherAreThePicturesDrawnAlone();
     void windowIconHasTheSmallSizes();
     void chineseFontsFallBackToInstalledFonts();
     void boldIsDrawnFromTheRegularFace();
@@ -192,6 +194,47 @@ void AssetsTest::bannerTilesAreTheBoardsFacesOnWholePixels() {
 
 // Windows hand every listed size to the window system, so only the two small ones are listed;
 // the desktop entry's sizes are drawn when asked for.
+void AssetsTest::picturesDrawnTogetherAreThePicturesDrawnAlone_data() {
+    QTest::addColumn<qreal>("zoom");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("fractional zoom") << 1.37 << 1.0;
+    QTest::newRow("3840x2160") << 3.1101 << 1.0;
+    QTest::newRow("ratio 2") << 0.8 << 2.0;
+}
+
+// Faces and banners drawn side by side on the thread pool are kept in place of those of
+// another size, and are the very pictures each would be drawn alone.
+void AssetsTest::picturesDrawnTogetherAreThePicturesDrawnAlone() {
+    QFETCH(qreal, zoom);
+    QFETCH(qreal, ratio);
+    const QList<Face> faces = {Face::Normal(3), Face::Highlighted(3), Face::Normal(17),
+                               Face::Highlighted(36), Face::Blank()};
+    const QSizeF faceSize = QSizeF(kTileFaceSize) * zoom;
+    const QSizeF bannerSize = QSizeF(kBannerSize) * zoom;
+    constexpr qreal kLarger = 1.5;
+    const auto drawAll = [&](qreal scale) {
+        QList<QImage> pictures;
+        for (const Face face : faces) {
+            pictures.append(
+                ImageOf(TileFacePicture(face.kind, face.highlighted, faceSize * scale, ratio)));
+        }
+        pictures.append(ImageOf(PartnerBannerPicture(bannerSize * scale, ratio)));
+        pictures.append(ImageOf(HomePageBannerPicture(bannerSize * scale, ratio)));
+        return pictures;
+    };
+    const QList<QImage> alone = drawAll(1.0);
+    const QList<QImage> larger = drawAll(kLarger);
+    const qint64 keptLarger = KeptPictureBytes();
+
+    DrawBoardPicturesTogether(faces, faceSize, bannerSize, ratio);
+
+    // Four faces, the two finishes laid over them, of a face's size, and the two banners.
+    const qint64 faceShrinks = larger[0].sizeInBytes() - alone[0].sizeInBytes();
+    const qint64 bannerShrinks = larger.constLast().sizeInBytes() - alone.constLast().sizeInBytes();
+    QCOMPARE(KeptPictureBytes(), keptLarger - 6 * faceShrinks - 2 * bannerShrinks);
+    QCOMPARE(drawAll(1.0), alone);
+}
+
 void AssetsTest::windowIconHasTheSmallSizes() {
     const QIcon icon = WindowIcon();
     QCOMPARE(icon.availableSizes(), QList<QSize>({QSize(16, 16), QSize(32, 32)}));
