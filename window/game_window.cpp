@@ -244,7 +244,7 @@ void Form1::LayOutDesign(QSize client) {
             caption->setZoom(zoom_.zoom());
         }
     }
-    if (zoom_.zoom() != previousZoom) {
+    if (zoom_.zoom() != previousZoom && isVisible()) {
         DrawBoardPicturesAhead();
     }
 }
