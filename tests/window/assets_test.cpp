@@ -38,6 +38,17 @@ double BackgroundLightness(const QImage& face) {
     return face.pixelColor(static_cast<int>(5 * ratio), static_cast<int>(43 * ratio)).lightnessF();
 }
 
+// Zooms of the game window (its design, 1920x1080, 3840x2160, a fraction) and screen ratios.
+void AddZoomsAndRatios() {
+    QTest::addColumn<qreal>("zoom");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("designed size") << 1.0 << 1.0;
+    QTest::newRow("1920x1080") << 1.5242 << 1.0;
+    QTest::newRow("3840x2160") << 3.1101 << 1.0;
+    QTest::newRow("fractional zoom") << 1.37 << 1.0;
+    QTest::newRow("fractional zoom, ratio 2") << 1.37 << 2.0;
+}
+
 }  // namespace
 
 class AssetsTest : public QObject {
@@ -160,12 +171,7 @@ void AssetsTest::zoomedPicturesFillTheirDevicePixels() {
 }
 
 void AssetsTest::bannerTilesAreTheBoardsFacesOnWholePixels_data() {
-    QTest::addColumn<qreal>("zoom");
-    QTest::addColumn<qreal>("ratio");
-    QTest::newRow("designed size") << 1.0 << 1.0;
-    QTest::newRow("1920x1080") << 1.5242 << 1.0;
-    QTest::newRow("3840x2160") << 3.1101 << 1.0;
-    QTest::newRow("fractional zoom, ratio 2") << 1.37 << 2.0;
+    AddZoomsAndRatios();
 }
 
 // The partner banner's first tile, the panda, is the board's own panda face at the banner's
@@ -192,14 +198,8 @@ void AssetsTest::bannerTilesAreTheBoardsFacesOnWholePixels() {
     QVERIFY(opaque > face.width() * face.height() * 3 / 4);
 }
 
-// Windows hand every listed size to the window system, so only the two small ones are listed;
-// the desktop entry's sizes are drawn when asked for.
 void AssetsTest::picturesDrawnTogetherAreThePicturesDrawnAlone_data() {
-    QTest::addColumn<qreal>("zoom");
-    QTest::addColumn<qreal>("ratio");
-    QTest::newRow("fractional zoom") << 1.37 << 1.0;
-    QTest::newRow("3840x2160") << 3.1101 << 1.0;
-    QTest::newRow("ratio 2") << 0.8 << 2.0;
+    AddZoomsAndRatios();
 }
 
 // Faces and banners drawn side by side on the thread pool are kept in place of those of
@@ -235,6 +235,8 @@ void AssetsTest::picturesDrawnTogetherAreThePicturesDrawnAlone() {
     QCOMPARE(drawAll(1.0), alone);
 }
 
+// Windows hand every listed size to the window system, so only the two small ones are listed;
+// the desktop entry's sizes are drawn when asked for.
 void AssetsTest::windowIconHasTheSmallSizes() {
     const QIcon icon = WindowIcon();
     QCOMPARE(icon.availableSizes(), QList<QSize>({QSize(16, 16), QSize(32, 32)}));
