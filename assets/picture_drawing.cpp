@@ -53,10 +53,14 @@ void PaintDesigned(QImage& canvas, QSize designSize, QSizeF size,
     paint(painter);
 }
 
-bool IsKept(const QString& name, QSizeF size, qreal devicePixelRatio) {
+// The picture kept under `name` when it has that size and ratio, else null.
+const QPixmap* KeptAt(const QString& name, QSizeF size, qreal devicePixelRatio) {
     const auto kept = KeptPictures().constFind(name);
-    return kept != KeptPictures().cend() && kept->size() == DevicePixels(size, devicePixelRatio) &&
-           kept->devicePixelRatio() == devicePixelRatio;
+    if (kept == KeptPictures().cend() || kept->size() != DevicePixels(size, devicePixelRatio) ||
+        kept->devicePixelRatio() != devicePixelRatio) {
+        return nullptr;
+    }
+    return &*kept;
 }
 
 }  // namespace
@@ -72,8 +76,8 @@ QImage DrawnImage(QSize designSize, QSizeF size, qreal devicePixelRatio,
 
 QPixmap CachedPicture(const QString& name, QSize designSize, QSizeF size, qreal devicePixelRatio,
                       const std::function<void(QPainter&)>& paint) {
-    if (IsKept(name, size, devicePixelRatio)) {
-        return KeptPictures().value(name);
+    if (const QPixmap* kept = KeptAt(name, size, devicePixelRatio)) {
+        return *kept;
     }
     // Drawing one picture may ask for another, which changes the kept pictures meanwhile.
     const QPixmap picture =
@@ -84,7 +88,7 @@ QPixmap CachedPicture(const QString& name, QSize designSize, QSizeF size, qreal 
 
 void DrawPicturesTogether(std::vector<PictureOrder> orders) {
     std::erase_if(orders, [](const PictureOrder& order) {
-        return IsKept(order.name, order.size, order.devicePixelRatio);
+        return KeptAt(order.name, order.size, order.devicePixelRatio) != nullptr;
     });
     if (orders.empty()) {
         return;
