@@ -311,6 +311,11 @@ void PaintFace(QPainter& painter, const FaceRecipe& recipe) {
     }
 }
 
+// Kinds 1..36 have faces; an empty cell's view is blank.
+bool HasFace(Kind kind) {
+    return kind >= 1 && kind <= kKindCount;
+}
+
 QString FaceName(Kind kind, bool highlighted, TileArt art) {
     return QStringLiteral("face/%1/%2/%3")
         .arg(art == TileArt::Emoji ? 'e' : 's')
@@ -331,7 +336,7 @@ QPixmap TileFacePicture(Kind kind, bool highlighted, QSizeF size, qreal devicePi
 
 QPixmap TileFacePicture(Kind kind, bool highlighted, QSizeF size, qreal devicePixelRatio,
                         TileArt art) {
-    if (kind < 1 || kind > kKindCount) {
+    if (!HasFace(kind)) {
         return {};
     }
     return CachedPicture(FaceName(kind, highlighted, art), kTileFaceSize, size, devicePixelRatio,
@@ -346,7 +351,7 @@ std::vector<PictureOrder> TileFaceOrders(const QList<Face>& faces, QSizeF size,
     const TileArt art = AvailableTileArt();
     std::vector<PictureOrder> orders;
     for (const Face face : faces) {
-        if (face.kind >= 1 && face.kind <= kKindCount) {
+        if (HasFace(face.kind)) {
             orders.push_back(
                 {FaceName(face.kind, face.highlighted, art), kTileFaceSize, size, devicePixelRatio,
                  TileFacePainter(face.kind, face.highlighted, size, devicePixelRatio)});
