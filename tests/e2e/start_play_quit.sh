@@ -2,7 +2,8 @@
 # Plays the real program under a real X server on a 1920 x 1080 screen, as a person would: the
 # start-up window appears, a key closes it, the game window comes up maximized, a click on the
 # start picture (found where the window's zoom puts it) deals 144 tiles, the 游戏 menu opens
-# with a click and closes with Esc, another Esc closes the game and the program exits with
+# with a click and closes with Esc, then opens from the keyboard (Alt, Down) and closes with
+# Esc, a second Esc leaves the menu bar, another Esc closes the game and the program exits with
 # status 0. A stand-in xdg-open, first on PATH, records every address the program hands to the
 # browser.
 #
@@ -123,6 +124,16 @@ xdotool key Escape
 menu_closed() { [ "$(windows_shown)" -eq "$shown_before_menu" ]; }
 wait_for 5 menu_closed || fail "Esc did not close the 游戏 menu"
 echo "the 游戏 menu opened with a click and closed with Esc"
+
+# --- the keyboard opens the menu too; its Escs stay with the menu bar ---------------------------
+xdotool key alt Down
+wait_for 5 menu_open || fail "Alt, Down opened no menu"
+xdotool key Escape
+wait_for 5 menu_closed || fail "Esc did not close the 游戏 menu opened from the keyboard"
+xdotool key Escape
+sleep 1
+kill -0 "$program_pid" 2>/dev/null || fail "the Esc that leaves the menu bar ended the game"
+echo "the 游戏 menu opened with Alt, Down; Esc closed it and a second Esc left the menu bar"
 
 # --- Esc closes the game and ends the program ---------------------------------------------------
 xdotool key Escape

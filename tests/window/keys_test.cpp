@@ -1,11 +1,16 @@
 // F1, F2 and Esc reach the game window's key handler whatever the player opened, closed or
-// clicked before: the menus, the help page, the about window, a message box. Keys go in as the
-// system delivers them, to the window, which hands them to whatever holds its focus.
+// clicked before: the menus, by mouse or by keyboard, the help page, the about window, a message
+// box. The menus keep the keyboard access every Qt program has: Alt highlights the first title,
+// the arrows open and move, Esc closes a menu and then leaves the bar. Keys go in as the system
+// delivers them, to the window, which hands them to whatever holds its focus or its open menu.
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 
 #include <functional>
@@ -27,6 +32,20 @@ void ChooseFromMenu(Form1& form, TopMenu menu, MenuItem item) {
     OpenMenu(form, menu);
     const QMenu& popup = form.topMenu(menu);
     Click(SpotOf(popup, popup.actionGeometry(&form.menuAction(item)).center()), kSlowly);
+}
+
+void PressKey(const Form1& form, Qt::Key key) {
+    QTest::keyClick(form.windowHandle(), key);
+}
+
+// The menu of the bar that is open, if any.
+const QMenu* OpenMenuOf() {
+    return qobject_cast<const QMenu*>(QApplication::activePopupWidget());
+}
+
+// The top menu whose title the bar highlights, if any.
+const QAction* HighlightedTitle(const Form1& form) {
+    return form.menuBar()->activeAction();
 }
 
 // Runs `act` on the modal window that opens next, from inside its own event loop.
@@ -60,12 +79,19 @@ class KeysTest : public QObject {
   private slots:
     void keysReachTheWindowAfterwards_data();
     void keysReachTheWindowAfterwards();
+    void menusOpenByKeyboardInEveryStyleThatHasIt_data();
+    void menusOpenByKeyboardInEveryStyleThatHasIt();
 };
 
 enum class Before {
     MenuClosedWithEsc,
     MenuClosedByAClickOutside,
     MenuItemChosen,
+    KeyboardMenuLeftWithEsc,
+    KeyboardMenuMovedRightLeftWithEsc,
+    AltLeftWithEsc,
+    KeyboardMenuClosedByAClickOutside,
+    MenuItemChosenByKeyboard,
     HelpPage,
     AboutWindow,
     MessageBox
@@ -78,6 +104,11 @@ void KeysTest::keysReachTheWindowAfterwards_data() {
         {"a menu closed with Esc", Before::MenuClosedWithEsc},
         {"a menu closed by a click outside", Before::MenuClosedByAClickOutside},
         {"a menu item chosen", Before::MenuItemChosen},
+        {"Alt, Down, Esc, Esc", Before::KeyboardMenuLeftWithEsc},
+        {"Alt, Right, Down, Esc, Esc", Before::KeyboardMenuMovedRightLeftWithEsc},
+        {"Alt, Esc", Before::AltLeftWithEsc},
+        {"Alt, Down, a click outside", Before::KeyboardMenuClosedByAClickOutside},
+        {"a menu item chosen by keyboard", Before::MenuItemChosenByKeyboard},
         {"the help page", Before::HelpPage},
         {"the about window", Before::AboutWindow},
         {"a message box", Before::MessageBox},
@@ -118,6 +149,53 @@ void KeysTest::keysReachTheWindowAfterwards() {
             ChooseFromMenu(form, TopMenu::s1, MenuItem::dif3);
             QVERIFY(form.isMenuChecked(MenuItem::dif3));
             break;
+        case Before::KeyboardMenuLeftWithEsc:
+        case Before::KeyboardMenuMovedRightLeftWithEsc: {
+            const bool right = before == Before::KeyboardMenuMovedRightLeftWithEsc;
+            const QMenu& menu = form.topMenu(right ? TopMenu::s3 : TopMenu::s1);
+            PressKey(form, Qt::Key_Alt);
+            QCOMPARE(HighlightedTitle(form), form.topMenu(TopMenu::s1).menuAction());
+            if (right) {
+                PressKey(form, Qt::Key_Right);
+            }
+            PressKey(form, Qt::Key_Down);
+            QCOMPARE(OpenMenuOf(), &menu);
+            // The first Esc closes the menu and keeps its title highlighted, the second leaves
+            // the bar; neither reaches the game.
+            PressKey(form, Qt::Key_Escape);
+            QVERIFY(QTest::qWaitFor([] { return OpenMenuOf() == nullptr; }));
+            QCOMPARE(HighlightedTitle(form), menu.menuAction());
+            QCoreApplication::processEvents();
+            QVERIFY(form.menuBar()->hasFocus());
+            PressKey(form, Qt::Key_Escape);
+            QVERIFY(form.isVisible());
+            QCOMPARE(HighlightedTitle(form), nullptr);
+            break;
+        }
+        case Before::AltLeftWithEsc:
+            PressKey(form, Qt::Key_Alt);
+            QVERIFY(HighlightedTitle(form) != nullptr);
+            PressKey(form, Qt::Key_Escape);
+            QVERIFY(form.isVisible());
+            QCOMPARE(HighlightedTitle(form), nullptr);
+            break;
+        case Before::KeyboardMenuClosedByAClickOutside:
+            PressKey(form, Qt::Key_Alt);
+            PressKey(form, Qt::Key_Down);
+            QCOMPARE(OpenMenuOf(), &form.topMenu(TopMenu::s1));
+            Click({form.windowHandle(), QPoint(form.width() - 5, form.height() - 5)}, kSlowly);
+            break;
+        case Before::MenuItemChosenByKeyboard:
+            // 开始 is highlighted first; the arrows pass over the disabled 提示 and 重排 and the
+            // separator to 最难, 中等 and 最易.
+            PressKey(form, Qt::Key_Alt);
+            PressKey(form, Qt::Key_Down);
+            for (int step = 0; step < 3; ++step) {
+                PressKey(form, Qt::Key_Down);
+            }
+            PressKey(form, Qt::Key_Return);
+            QVERIFY(form.isMenuChecked(MenuItem::dif3));
+            break;
         case Before::HelpPage: {
             const WhenModalOpens closeWithAKey(
                 [](QWidget& help) { QTest::keyClick(help.windowHandle(), Qt::Key_Space); });
@@ -144,9 +222,10 @@ void KeysTest::keysReachTheWindowAfterwards() {
             break;
         }
     }
-    QVERIFY(QApplication::activePopupWidget() == nullptr);
+    QVERIFY(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     QVERIFY(form.isVisible());
+    QCOMPARE(HighlightedTitle(form), nullptr);
     // No control of the game window keeps the keyboard.
     const QWidget* focus = QApplication::focusWidget();
     QVERIFY2(focus == nullptr || focus == &form,
@@ -167,6 +246,40 @@ void KeysTest::keysReachTheWindowAfterwards() {
             QCOMPARE(window.launcher.opened, QStringList{web_address::kPartnerSite});
             break;
     }
+}
+
+// Alt opens the menus in the default style and in the windows style, and the keys still reach
+// the game once the bar is left.
+void KeysTest::menusOpenByKeyboardInEveryStyleThatHasIt_data() {
+    QTest::addColumn<QString>("style");
+    for (const char* style : {"fusion", "windows"}) {
+        QTest::newRow(style) << QString::fromLatin1(style);
+    }
+}
+
+void KeysTest::menusOpenByKeyboardInEveryStyleThatHasIt() {
+    QFETCH(QString, style);
+    const QString previousName = QApplication::style()->name();
+    QApplication::setStyle(QStyleFactory::create(style));
+    const auto restoreStyle =
+        qScopeGuard([&] { QApplication::setStyle(QStyleFactory::create(previousName)); });
+    WindowUnderTest window;
+    QVERIFY(window.Show());
+    Form1& form = *window.form;
+    QVERIFY(form.menuBar()->style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation));
+
+    PressKey(form, Qt::Key_Alt);
+    PressKey(form, Qt::Key_Down);
+    QCOMPARE(OpenMenuOf(), &form.topMenu(TopMenu::s1));
+    PressKey(form, Qt::Key_Right);
+    QCOMPARE(OpenMenuOf(), &form.topMenu(TopMenu::s3));
+    PressKey(form, Qt::Key_Escape);
+    PressKey(form, Qt::Key_Escape);
+    QVERIFY(form.isVisible());
+    QVERIFY(window.launcher.opened.isEmpty());
+    PressKey(form, Qt::Key_Escape);
+    QVERIFY(!form.isVisible());
+    QCOMPARE(window.launcher.opened, QStringList{web_address::kPartnerSite});
 }
 
 }  // namespace tessarin
