@@ -1,21 +1,25 @@
 #include "app/display_failure.h"
 
 #include <unistd.h>
-#include <QMessageLogger>
-#include <QRegularExpression>
 #include <QString>
-#include <QStringList>
 #include <cstdio>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "app/start_failure.h"
+
 namespace tessarin {
 
 namespace {
 
+// A message as Qt gave it, with what its context pointed to, so that it can be handed on later
+// exactly as it would have been then.
 struct HeldMessage {
     QtMsgType type;
+    std::string file;
+    int line;
+    std::string function;
     std::string category;
     QString text;
 };
@@ -31,92 +35,69 @@ Watch& TheWatch() {
     return watch;
 }
 
-QString Captured(const QString& text, const QString& pattern) {
-    const QRegularExpressionMatch match = QRegularExpression(pattern).match(text);
-    return match.hasMatch() ? match.captured(1) : QString();
+HeldMessage Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    const auto copy = [](const char* text) { return std::string(text != nullptr ? text : ""); };
+    return {type, copy(context.file), context.line, copy(context.function), copy(context.category),
+            text};
 }
 
-QString DisplayOfWayland() {
-    const QString name = qEnvironmentVariable("WAYLAND_DISPLAY");
-    return name.isEmpty() ? QStringLiteral("wayland-0") : name;
+// Straight to the handler Qt had before the watch: Qt has already filtered the message and
+// counted it towards QT_FATAL_WARNINGS once.
+void PassOn(const HeldMessage& message, QtMessageHandler handler) {
+    const auto pointer = [](const std::string& text) {
+        return text.empty() ? nullptr : text.c_str();
+    };
+    const QMessageLogContext context(pointer(message.file), message.line, pointer(message.function),
+                                     pointer(message.category));
+    handler(message.type, context, message.text);
 }
 
-// Why the platform plugin that Qt tried could not start, from Qt's warnings about it.
-QString ReasonFor(const QString& plugin, bool installed, const std::vector<HeldMessage>& held) {
-    if (!installed) {
-        return QStringLiteral("the Qt platform plugin \"%1\" is not installed").arg(plugin);
+void PassOnHeld(Watch& watch) {
+    for (const HeldMessage& message : watch.held) {
+        PassOn(message, watch.previous);
     }
-    if (plugin.startsWith(QLatin1String("xcb"))) {
-        for (const HeldMessage& message : held) {
-            if (message.text.startsWith(QLatin1String("could not connect to display"))) {
-                const QString display =
-                    Captured(message.text, QStringLiteral("^could not connect to display (.+)$"));
-                return display.isEmpty()
-                           ? QStringLiteral("DISPLAY names no X display")
-                           : QStringLiteral("the X display \"%1\" cannot be opened").arg(display);
-            }
-        }
-    }
-    if (plugin.startsWith(QLatin1String("wayland"))) {
-        return QStringLiteral("the Wayland display \"%1\" cannot be opened")
-            .arg(DisplayOfWayland());
-    }
-    return QStringLiteral("the Qt platform plugin \"%1\" could not start").arg(plugin);
+    watch.held.clear();
 }
 
-QString FailureLine(const std::vector<HeldMessage>& held, const QString& fatal) {
-    QStringList reasons;
-    for (const HeldMessage& message : held) {
-        const QString missing = Captured(
-            message.text, QStringLiteral("Could not find the Qt platform plugin \"([^\"]*)\""));
-        const QString failed = Captured(
-            message.text, QStringLiteral("Could not load the Qt platform plugin \"([^\"]*)\""));
-        if (!missing.isEmpty()) {
-            reasons << ReasonFor(missing, false, held);
-        } else if (!failed.isEmpty()) {
-            reasons << ReasonFor(failed, true, held);
-        }
-    }
-    if (reasons.isEmpty()) {
-        reasons
-            << QStringLiteral("Qt could not start: %1").arg(fatal.section(QLatin1Char('\n'), 0, 0));
-    }
-    return QStringLiteral("tessarin: %1; Tessarin needs a desktop session.\n")
-        .arg(reasons.join(QStringLiteral(", and ")));
+bool MadeFatalByTheUser(QtMsgType type) {
+    const bool warningsFatal = qEnvironmentVariableIsSet("QT_FATAL_WARNINGS");
+    return (type == QtWarningMsg && warningsFatal) ||
+           (type == QtCriticalMsg &&
+            (warningsFatal || qEnvironmentVariableIsSet("QT_FATAL_CRITICALS")));
 }
 
-// Qt aborts once this handler returns from a fatal message, in the middle of building the
-// application. _exit ends the program here instead: no static destructors run over a
-// half-made application, and nothing of it is reported as a leak.
+[[noreturn]] void Fail(Watch& watch, const HeldMessage& fatal) {
+    std::vector<QtMessage> messages;
+    for (const HeldMessage& message : watch.held) {
+        messages.push_back({message.type, message.text});
+    }
+    const StartFailure failure =
+        DescribeStartFailure(messages, fatal.text, StartEnvironment::OfThisProcess());
+    if (failure.showQtMessages) {
+        PassOnHeld(watch);
+        PassOn(fatal, watch.previous);
+    }
+    std::fputs(failure.line.toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+    // Qt aborts once this handler returns from a fatal message, in the middle of building the
+    // application. _exit ends the program here instead: no static destructors run over a
+    // half-made application, and nothing of it is reported as a leak.
+    _exit(kNoDisplayStatus);
+}
+
 void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     Watch& watch = TheWatch();
     const std::lock_guard lock(watch.mutex);
+    HeldMessage message = Hold(type, context, text);
     if (type == QtFatalMsg) {
-        std::fputs(FailureLine(watch.held, text).toLocal8Bit().constData(), stderr);
-        std::fflush(stderr);
-        _exit(kNoDisplayStatus);
+        Fail(watch, message);
     }
-    watch.held.push_back({type, context.category != nullptr ? context.category : "", text});
-}
-
-void PassOn(const HeldMessage& message) {
-    const QMessageLogger logger(nullptr, 0, nullptr, message.category.c_str());
-    const QByteArray text = message.text.toLocal8Bit();
-    switch (message.type) {
-        case QtDebugMsg:
-            logger.debug("%s", text.constData());
-            break;
-        case QtInfoMsg:
-            logger.info("%s", text.constData());
-            break;
-        case QtWarningMsg:
-            logger.warning("%s", text.constData());
-            break;
-        case QtCriticalMsg:
-        case QtFatalMsg:
-            logger.critical("%s", text.constData());
-            break;
+    if (MadeFatalByTheUser(type)) {
+        PassOnHeld(watch);
+        PassOn(message, watch.previous);
+        return;
     }
+    watch.held.push_back(std::move(message));
 }
 
 }  // namespace
@@ -127,15 +108,9 @@ void BeginDisplayWatch() {
 
 void EndDisplayWatch() {
     Watch& watch = TheWatch();
-    std::vector<HeldMessage> held;
-    {
-        const std::lock_guard lock(watch.mutex);
-        qInstallMessageHandler(watch.previous);
-        held.swap(watch.held);
-    }
-    for (const HeldMessage& message : held) {
-        PassOn(message);
-    }
+    const std::lock_guard lock(watch.mutex);
+    qInstallMessageHandler(watch.previous);
+    PassOnHeld(watch);
 }
 
 }  // namespace tessarin

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Runs the program as a terminal user would. With no usable display: --help and --version
 # print and succeed, arguments that neither the game nor Qt takes fail with status 2 and one
-# line naming them, and a display or platform that cannot start makes one line naming it and
-# status 1, instead of Qt's abort and core dump. Then, on an X display of our own, Qt's own
-# options reach Qt and the game starts and closes as usual.
+# line naming them, and a display or platform that cannot start ends with status 1 and a line
+# naming it, instead of Qt's abort and core dump: that line alone where the game knows the
+# failure precisely, after Qt's own messages where it does not or where the user asked Qt for
+# its diagnostics. Then, on an X display of our own, Qt's options reach Qt and the game starts
+# and closes as usual.
 #
 # Usage: command_line.sh PROGRAM VERSION
 # Exits 77 (skipped) when all but the X display checks passed and there is no Xvfb.
@@ -13,6 +15,7 @@ program=$1
 version=$2
 
 readonly kSkip=77
+ulimit -c 0 # Qt's abort on a fatal warning leaves no core file behind
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -80,7 +83,18 @@ environment=(QT_QPA_PLATFORM=xcb)
 expect "" 1 "" "$(no_session 'DISPLAY names no X display')"
 environment=()
 expect "-display :77" 1 "" "$(no_session 'the X display ":77" cannot be opened')"
-expect "-platform nosuchplugin" 1 "" "$(no_session 'the Qt platform plugin "nosuchplugin" is not installed')"
+# Where the user asks Qt for its diagnostics, and where the game does not know the failure
+# precisely, Qt's own messages come first, unchanged, and the game's line last.
+environment=(QT_DEBUG_PLUGINS=1 DISPLAY=:77)
+expect "" 1 "" "qt\.core\.plugin\.[^$nl]*$nl(.*$nl)?qt\.qpa\.xcb: could not connect to display :77$nl.*Available platform plugins are: [^$nl]*xcb[^$nl]*$nl(.*$nl)?$(no_session 'the X display ":77" cannot be opened')"
+environment=(QT_LOGGING_RULES=qt.qpa.*=true DISPLAY=:77)
+expect "" 1 "" "qt\.qpa\.plugin: [^$nl]*$nl(.*$nl)?qt\.qpa\.xcb: could not connect to display :77$nl.*$(no_session 'the X display ":77" cannot be opened')"
+environment=()
+expect "-platform nosuchplugin" 1 "" "qt\.qpa\.plugin: Could not find the Qt platform plugin \"nosuchplugin\"[^$nl]*$nl.*Available platform plugins are: [^$nl]*$nl(.*$nl)?$(no_session 'the Qt platform plugin "nosuchplugin" is not installed')"
+# Fatal warnings end the program as Qt documents it: the warning, then Qt's abort.
+environment=(QT_FATAL_WARNINGS=1 DISPLAY=:77)
+expect "" 134 "" "qt\.qpa\.xcb: could not connect to display :77"
+environment=()
 
 if [ "$failures" -ne 0 ]; then
   exit 1
