@@ -4,15 +4,17 @@
 # line naming them, and a display or platform that cannot start ends with status 1 and a line
 # naming it, instead of Qt's abort and core dump: that line alone where the game knows the
 # failure precisely, after Qt's own messages where it does not or where the user asked Qt for
-# its diagnostics. Then, on an X display of our own, Qt's options reach Qt and the game starts
-# and closes as usual.
+# its diagnostics. Then, on an X display of our own, every option of the game's table of Qt's
+# options is taken by a real Qt application (PROBE), and Qt's options reach Qt and the game
+# starts and closes as usual.
 #
-# Usage: command_line.sh PROGRAM VERSION
+# Usage: command_line.sh PROGRAM VERSION PROBE
 # Exits 77 (skipped) when all but the X display checks passed and there is no Xvfb.
 set -euo pipefail
 
 program=$1
 version=$2
+probe=$3
 
 readonly kSkip=77
 ulimit -c 0 # Qt's abort on a fatal warning leaves no core file behind
@@ -67,6 +69,8 @@ expect "-v" 0 "$version_line" ""
 # Qt's options and their values are passed over on the way to the program's own.
 expect "-platform xcb -session abc --style=fusion -reverse --help" 0 "$usage_line$nl.*" ""
 expect "-x" 2 "" "$(refused "unknown option" -x)"
+# An option of Qt 5's X11 platform that no Qt 6 takes.
+expect "-sync" 2 "" "$(refused "unknown option" -sync)"
 expect "--no-such-option" 2 "" "$(refused "unknown option" --no-such-option)"
 expect "-platform xcb -x" 2 "" "$(refused "unknown option" -x)"
 expect "-platform=xcb" 2 "" "$(refused "unknown option" -platform=xcb)"
@@ -136,6 +140,20 @@ play_with() {
   [ "$status" -eq 0 ] || fail "tessarin $* exited with status $status"
   echo "ok: tessarin $* started the game on X11 and ended with status 0"
 }
+# Every option of the game's table is one that Qt takes out of the arguments, in each spelling.
+while read -r -a spelling; do
+  if ! taken=$("$probe" "${spelling[@]}" 2>&1); then
+    printf 'FAIL: Qt did not take %s:\n%s\n' "${spelling[*]}" "$taken"
+    failures=$((failures + 1))
+  fi
+done < <("$probe" --list)
+[ "$failures" -eq 0 ] || exit 1
+echo "ok: Qt takes every option of the game's table of Qt's options"
+# Why -sync is refused: no Qt 6 takes it.
+if "$probe" -sync >/dev/null 2>&1; then
+  fail "Qt takes -sync, which the game refuses"
+fi
+
 play_with -platform xcb
 play_with -session abc
 play_with -display "$DISPLAY" -style fusion
