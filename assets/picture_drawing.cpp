@@ -1,7 +1,9 @@
 #include "assets/picture_drawing.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QImage>
+#include <QPointer>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -37,9 +39,16 @@ QPointF NearestDevicePixel(QPainter& painter, QPointF topLeft) {
            painter.device()->devicePixelRatioF();
 }
 
-// One picture per name, at the size it was last asked for.
+// One picture per name, at the size it was last asked for; let go when the application's event
+// loop quits, since a pixmap must not outlive the application that made it.
 QHash<QString, QPixmap>& KeptPictures() {
     static QHash<QString, QPixmap> kept;
+    static QPointer<QCoreApplication> releasingApplication;
+    if (releasingApplication != QCoreApplication::instance()) {
+        releasingApplication = QCoreApplication::instance();
+        QObject::connect(releasingApplication, &QCoreApplication::aboutToQuit,
+                         [] { KeptPictures().clear(); });
+    }
     return kept;
 }
 

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 
@@ -68,6 +69,7 @@ class AssetsTest : public QObject {
     void windowIconHasTheSmallSizes();
     void chineseFontsFallBackToInstalledFonts();
     void boldIsDrawnFromTheRegularFace();
+    void keptPicturesGoBeforeTheApplicationEnds();
 };
 
 void AssetsTest::tileFacesAreDistinctAndCrisp_data() {
@@ -277,6 +279,16 @@ void AssetsTest::boldIsDrawnFromTheRegularFace() {
         QVERIFY(bold.bold());
         QVERIFY(!regular.bold());
     }
+}
+
+// A pixmap must not outlive the application: the kept pictures are let go once the event loop
+// has quit, before the application object ends.
+void AssetsTest::keptPicturesGoBeforeTheApplicationEnds() {
+    TileFacePicture(1, false, QSizeF(27.5, 34.4), 1.0);
+    QVERIFY(KeptPictureBytes() > 0);
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+    QCOMPARE(KeptPictureBytes(), 0);
 }
 
 }  // namespace tessarin
