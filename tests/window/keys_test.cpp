@@ -248,8 +248,8 @@ void KeysTest::keysReachTheWindowAfterwards() {
     }
 }
 
-// Alt opens the menus in the default style and in the windows style, and the keys still reach
-// the game once the bar is left.
+// Alt, Return opens the menus in the default style and in the windows style, and the keys
+// still reach the game once the bar is left.
 void KeysTest::menusOpenByKeyboardInEveryStyleThatHasIt_data() {
     QTest::addColumn<QString>("style");
     for (const char* style : {"fusion", "windows"}) {
@@ -269,7 +269,7 @@ void KeysTest::menusOpenByKeyboardInEveryStyleThatHasIt() {
     QVERIFY(form.menuBar()->style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation));
 
     PressKey(form, Qt::Key_Alt);
-    PressKey(form, Qt::Key_Down);
+    PressKey(form, Qt::Key_Return);
     QCOMPARE(OpenMenuOf(), &form.topMenu(TopMenu::s1));
     PressKey(form, Qt::Key_Right);
     QCOMPARE(OpenMenuOf(), &form.topMenu(TopMenu::s3));
