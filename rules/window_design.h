@@ -4,6 +4,7 @@
 // its bar from it.
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "rules/twips.h"
@@ -59,6 +60,22 @@ constexpr bool EveryControlDesignedOnce() {
     return true;
 }
 static_assert(EveryControlDesignedOnce());
+
+// The smallest place that holds every control.
+constexpr TwipsRect ControlsBounds() {
+    Twips left = kControlDesigns.front().place.left;
+    Twips top = kControlDesigns.front().place.top;
+    Twips right = left;
+    Twips bottom = top;
+    for (const ControlDesign& design : kControlDesigns) {
+        const TwipsRect& place = design.place;
+        left = std::min(left, place.left);
+        top = std::min(top, place.top);
+        right = std::max(right, place.left + place.width);
+        bottom = std::max(bottom, place.top + place.height);
+    }
+    return {left, top, right - left, bottom - top};
+}
 
 // Image2(0): the blank template. The first column of tile views starts at its right edge and
 // the first row at its top.

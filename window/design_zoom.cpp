@@ -3,22 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "rules/window_design.h"
-
 namespace tessarin {
 namespace {
-
-// The reach of the controls, the right and bottom edges of the banners.
-constexpr bool DesignReachesItsControls() {
-    for (const ControlDesign& design : kControlDesigns) {
-        if (design.place.left + design.place.width > kDesignWidth - kDesignMargin ||
-            design.place.top + design.place.height > kDesignHeight - kDesignMargin) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(DesignReachesItsControls());
 
 int PixelsAt(double zoom, Twips twips) {
     return static_cast<int>(std::lround(twips * zoom / kTwipsPerPixel));

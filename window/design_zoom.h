@@ -15,15 +15,17 @@
 #include <QSizeF>
 
 #include "rules/twips.h"
+#include "rules/window_design.h"
 
 namespace tessarin {
 
-// The design's extent: the controls reach 14820 x 10095 twips; the countdown frame and the
-// captions keep 120 twips from the left and top edges, and the same margin on the right and
-// below keeps the banners off the window's edge.
-inline constexpr Twips kDesignMargin = 120;
-inline constexpr Twips kDesignWidth = 14820 + kDesignMargin;
-inline constexpr Twips kDesignHeight = 10095 + kDesignMargin;
+// The design's extent: the controls' bounds, with the margin they keep from the left and top
+// edges kept on the right and below too, which keeps the banners off the window's edge.
+inline constexpr TwipsRect kControlsBounds = ControlsBounds();
+inline constexpr Twips kDesignWidth =
+    kControlsBounds.left + kControlsBounds.width + kControlsBounds.left;
+inline constexpr Twips kDesignHeight =
+    kControlsBounds.top + kControlsBounds.height + kControlsBounds.top;
 
 // Below this the tiles' pictures become too small to tell apart.
 inline constexpr double kSmallestZoom = 0.5;
