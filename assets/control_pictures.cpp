@@ -15,7 +15,7 @@ namespace {
 const QColor kLineOuter(0xff, 0x00, 0x00);
 const QColor kLineInner(0xff, 0xff, 0x00);
 
-QPixmap LinePicture(const QString& name, QSize size, Qt::Orientation across, QSizeF shown,
+QPixmap LinePicture(const QString& name, QSizeF size, Qt::Orientation across, QSizeF shown,
                     qreal dpr) {
     return CachedPicture(name, size, shown, dpr, [=](QPainter& painter) {
         const QRectF area(QPointF(0, 0), size);
@@ -29,7 +29,7 @@ QPixmap LinePicture(const QString& name, QSize size, Qt::Orientation across, QSi
 
 // The start button: a red rounded push-button with white 开始 on black. The pointed-at look is
 // wider and has a brighter rim.
-QPixmap ButtonPicture(const QString& name, QSize size, bool pointedAt, QSizeF shown, qreal dpr) {
+QPixmap ButtonPicture(const QString& name, QSizeF size, bool pointedAt, QSizeF shown, qreal dpr) {
     return CachedPicture(name, size, shown, dpr, [=](QPainter& painter) {
         const QRectF area(QPointF(0, 0), size);
         painter.fillRect(area, Qt::black);

@@ -44,7 +44,7 @@ QHash<QString, QPixmap>& KeptPictures() {
 }
 
 // Paints on `canvas` in designed pixels, `designSize` filling it.
-void PaintDesigned(QImage& canvas, QSize designSize, QSizeF size,
+void PaintDesigned(QImage& canvas, QSizeF designSize, QSizeF size,
                    const std::function<void(QPainter&)>& paint) {
     QPainter painter(&canvas);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
@@ -65,7 +65,7 @@ const QPixmap* KeptAt(const QString& name, QSizeF size, qreal devicePixelRatio) 
 
 }  // namespace
 
-QImage DrawnImage(QSize designSize, QSizeF size, qreal devicePixelRatio,
+QImage DrawnImage(QSizeF designSize, QSizeF size, qreal devicePixelRatio,
                   const std::function<void(QPainter&)>& paint) {
     QImage canvas(DevicePixels(size, devicePixelRatio), QImage::Format_ARGB32_Premultiplied);
     canvas.setDevicePixelRatio(devicePixelRatio);
@@ -74,7 +74,7 @@ QImage DrawnImage(QSize designSize, QSizeF size, qreal devicePixelRatio,
     return canvas;
 }
 
-QPixmap CachedPicture(const QString& name, QSize designSize, QSizeF size, qreal devicePixelRatio,
+QPixmap CachedPicture(const QString& name, QSizeF designSize, QSizeF size, qreal devicePixelRatio,
                       const std::function<void(QPainter&)>& paint) {
     if (const QPixmap* kept = KeptAt(name, size, devicePixelRatio)) {
         return *kept;

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointF>
-#include <QSize>
 #include <QSizeF>
 #include <QString>
 
@@ -22,12 +21,12 @@ namespace tessarin {
 // that has the device pixels of `size`. The picture is kept under `name` and drawn again only
 // when it is asked for at another size or ratio; the picture of the earlier size is dropped
 // then, so the pictures kept are never more than one size's worth.
-QPixmap CachedPicture(const QString& name, QSize designSize, QSizeF size, qreal devicePixelRatio,
+QPixmap CachedPicture(const QString& name, QSizeF designSize, QSizeF size, qreal devicePixelRatio,
                       const std::function<void(QPainter&)>& paint);
 
 // Draws a picture as CachedPicture does, without keeping it. Safe on any thread: it touches
 // nothing but its canvas and what `paint` touches.
-QImage DrawnImage(QSize designSize, QSizeF size, qreal devicePixelRatio,
+QImage DrawnImage(QSizeF designSize, QSizeF size, qreal devicePixelRatio,
                   const std::function<void(QPainter&)>& paint);
 
 // A picture for DrawPicturesTogether: what CachedPicture takes. `paint` may run on any thread,
@@ -35,7 +34,7 @@ QImage DrawnImage(QSize designSize, QSizeF size, qreal devicePixelRatio,
 // What needs them, such as text, goes in `paintOnGuiThread`, painted over it afterwards.
 struct PictureOrder {
     QString name;
-    QSize designSize;
+    QSizeF designSize;
     QSizeF size;
     qreal devicePixelRatio;
     std::function<void(QPainter&)> paint;

@@ -81,7 +81,7 @@ constexpr TwipsRect ControlsBounds() {
 // the first row at its top.
 inline constexpr TwipsRect kTemplatePlace{0, 600, 615, 255};
 
-// A tile view takes the size of its face picture, 40 x 50 pixels.
+// A tile view's place, at which its face picture is designed.
 inline constexpr Twips kTileWidth = 600;
 inline constexpr Twips kTileHeight = 750;
 

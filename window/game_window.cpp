@@ -59,9 +59,6 @@ PictureSource PictureOf(Control control) {
     return nullptr;
 }
 
-static_assert(kTileFaceSize.width() * kTwipsPerPixel == kTileWidth &&
-              kTileFaceSize.height() * kTwipsPerPixel == kTileHeight);
-
 constexpr std::size_t Slot(Control control) {
     return static_cast<std::size_t>(control);
 }
