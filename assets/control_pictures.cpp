@@ -1,13 +1,17 @@
-// The pictures of the game window's controls: line pieces, countdown, start button, banners.
+// The pictures of the game window's controls: line pieces, countdown, start button, banners,
+// and the board's pictures drawn together after a change of zoom.
 #include <QLinearGradient>
 #include <QRadialGradient>
 
 #include <array>
+#include <iterator>
 #include <tuple>
+#include <utility>
 
 #include "assets/fonts.h"
 #include "assets/picture_drawing.h"
 #include "assets/pictures.h"
+#include "assets/tile_faces.h"
 
 namespace tessarin {
 namespace {
@@ -150,6 +154,18 @@ const BannerLook kHomePageBanner{QColor(0xb7, 0x1c, 0x1c),
 const QString kPartnerBannerName = QStringLiteral("banner/partner");
 const QString kHomePageBannerName = QStringLiteral("banner/home");
 
+// The orders for the two banners, gathered on the GUI thread.
+std::vector<PictureOrder> BannerOrders(QSizeF size, qreal devicePixelRatio) {
+    std::vector<PictureOrder> orders;
+    for (const auto& [name, look] : {std::pair{kPartnerBannerName, &kPartnerBanner},
+                                     std::pair{kHomePageBannerName, &kHomePageBanner}}) {
+        orders.push_back({name, kBannerSize, size, devicePixelRatio,
+                          BannerPainter(*look, size, devicePixelRatio),
+                          [look](QPainter& painter) { PaintHeadline(painter, look->headline); }});
+    }
+    return orders;
+}
+
 }  // namespace
 
 QPixmap HorizontalLinePicture(QSizeF size, qreal devicePixelRatio) {
@@ -201,15 +217,14 @@ QPixmap HomePageBannerPicture(QSizeF size, qreal devicePixelRatio) {
     return BannerPicture(kHomePageBannerName, kHomePageBanner, size, devicePixelRatio);
 }
 
-std::vector<PictureOrder> BannerOrders(QSizeF size, qreal devicePixelRatio) {
-    std::vector<PictureOrder> orders;
-    for (const auto& [name, look] : {std::pair{kPartnerBannerName, &kPartnerBanner},
-                                     std::pair{kHomePageBannerName, &kHomePageBanner}}) {
-        orders.push_back({name, kBannerSize, size, devicePixelRatio,
-                          BannerPainter(*look, size, devicePixelRatio),
-                          [look](QPainter& painter) { PaintHeadline(painter, look->headline); }});
-    }
-    return orders;
+void DrawBoardPicturesTogether(const QList<Face>& faces, QSizeF faceSize, QSizeF bannerSize,
+                               qreal devicePixelRatio) {
+    // The banners first: the shares take every n-th order, and the banners are the heaviest.
+    std::vector<PictureOrder> orders = BannerOrders(bannerSize, devicePixelRatio);
+    std::vector<PictureOrder> faceOrders = TileFaceOrders(faces, faceSize, devicePixelRatio);
+    orders.insert(orders.end(), std::make_move_iterator(faceOrders.begin()),
+                  std::make_move_iterator(faceOrders.end()));
+    DrawPicturesTogether(std::move(orders));
 }
 
 }  // namespace tessarin

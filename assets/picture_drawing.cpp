@@ -122,16 +122,6 @@ void DrawPicturesTogether(std::vector<PictureOrder> orders) {
     }
 }
 
-void DrawBoardPicturesTogether(const QList<Face>& faces, QSizeF faceSize, QSizeF bannerSize,
-                               qreal devicePixelRatio) {
-    // The banners first: the shares take every n-th order, and the banners are the heaviest.
-    std::vector<PictureOrder> orders = BannerOrders(bannerSize, devicePixelRatio);
-    std::vector<PictureOrder> faceOrders = TileFaceOrders(faces, faceSize, devicePixelRatio);
-    orders.insert(orders.end(), std::make_move_iterator(faceOrders.begin()),
-                  std::make_move_iterator(faceOrders.end()));
-    DrawPicturesTogether(std::move(orders));
-}
-
 void DrawPixelForPixel(QPainter& painter, QPointF topLeft, const QPixmap& picture) {
     painter.save();
     painter.drawPixmap(NearestDevicePixel(painter, topLeft), picture);

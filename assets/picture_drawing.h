@@ -12,8 +12,6 @@
 #include <functional>
 #include <vector>
 
-#include "rules/window_ops.h"
-
 namespace tessarin {
 
 // Draws a picture designed at `designSize` (logical pixels at the design's size) to fill `size`
@@ -44,18 +42,6 @@ struct PictureOrder {
 // Draws those of `orders` that are not kept at their sizes yet side by side on Qt's thread pool
 // and keeps them, as CachedPicture would one after the other. Returns when all are kept.
 void DrawPicturesTogether(std::vector<PictureOrder> orders);
-
-// The orders for the faces of tile kinds 1..36 among `faces` (tile_faces.cpp), and for the two
-// banners (control_pictures.cpp), gathered on the GUI thread.
-std::vector<PictureOrder> TileFaceOrders(const QList<Face>& faces, QSizeF size,
-                                         qreal devicePixelRatio);
-std::vector<PictureOrder> BannerOrders(QSizeF size, qreal devicePixelRatio);
-
-// Paints the face of a tile kind, highlighted or not, as TileFacePicture draws it at `size`;
-// what it is painted from is gathered now, on the calling thread, and the painting is safe on
-// any thread.
-std::function<void(QPainter&)> TileFacePainter(Kind kind, bool highlighted, QSizeF size,
-                                               qreal devicePixelRatio);
 
 // Draws `picture`, drawn for the device pixels of `painter`'s device, pixel for pixel with its
 // top-left corner at the device pixel nearest to `topLeft` (in the painter's coordinates): at a

@@ -1,5 +1,7 @@
 // The 36 tile faces and their highlighted forms: a picture on a framed tile whose tint tells
 // the kinds apart as well.
+#include "assets/tile_faces.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
