@@ -1,13 +1,17 @@
-// The pictures of the game window's controls: line pieces, countdown, start button, banners.
+// The pictures of the game window's controls: line pieces, countdown, start button, banners,
+// and the board's pictures drawn together after a change of zoom.
 #include <QLinearGradient>
 #include <QRadialGradient>
 
 #include <array>
+#include <iterator>
 #include <tuple>
+#include <utility>
 
 #include "assets/fonts.h"
 #include "assets/picture_drawing.h"
 #include "assets/pictures.h"
+#include "assets/tile_faces.h"
 
 namespace tessarin {
 namespace {
@@ -15,7 +19,7 @@ namespace {
 const QColor kLineOuter(0xff, 0x00, 0x00);
 const QColor kLineInner(0xff, 0xff, 0x00);
 
-QPixmap LinePicture(const QString& name, QSize size, Qt::Orientation across, QSizeF shown,
+QPixmap LinePicture(const QString& name, QSizeF size, Qt::Orientation across, QSizeF shown,
                     qreal dpr) {
     return CachedPicture(name, size, shown, dpr, [=](QPainter& painter) {
         const QRectF area(QPointF(0, 0), size);
@@ -29,7 +33,7 @@ QPixmap LinePicture(const QString& name, QSize size, Qt::Orientation across, QSi
 
 // The start button: a red rounded push-button with white 开始 on black. The pointed-at look is
 // wider and has a brighter rim.
-QPixmap ButtonPicture(const QString& name, QSize size, bool pointedAt, QSizeF shown, qreal dpr) {
+QPixmap ButtonPicture(const QString& name, QSizeF size, bool pointedAt, QSizeF shown, qreal dpr) {
     return CachedPicture(name, size, shown, dpr, [=](QPainter& painter) {
         const QRectF area(QPointF(0, 0), size);
         painter.fillRect(area, Qt::black);
@@ -150,6 +154,18 @@ const BannerLook kHomePageBanner{QColor(0xb7, 0x1c, 0x1c),
 const QString kPartnerBannerName = QStringLiteral("banner/partner");
 const QString kHomePageBannerName = QStringLiteral("banner/home");
 
+// The orders for the two banners, gathered on the GUI thread.
+std::vector<PictureOrder> BannerOrders(QSizeF size, qreal devicePixelRatio) {
+    std::vector<PictureOrder> orders;
+    for (const auto& [name, look] : {std::pair{kPartnerBannerName, &kPartnerBanner},
+                                     std::pair{kHomePageBannerName, &kHomePageBanner}}) {
+        orders.push_back({name, kBannerSize, size, devicePixelRatio,
+                          BannerPainter(*look, size, devicePixelRatio),
+                          [look](QPainter& painter) { PaintHeadline(painter, look->headline); }});
+    }
+    return orders;
+}
+
 }  // namespace
 
 QPixmap HorizontalLinePicture(QSizeF size, qreal devicePixelRatio) {
@@ -201,15 +217,14 @@ QPixmap HomePageBannerPicture(QSizeF size, qreal devicePixelRatio) {
     return BannerPicture(kHomePageBannerName, kHomePageBanner, size, devicePixelRatio);
 }
 
-std::vector<PictureOrder> BannerOrders(QSizeF size, qreal devicePixelRatio) {
-    std::vector<PictureOrder> orders;
-    for (const auto& [name, look] : {std::pair{kPartnerBannerName, &kPartnerBanner},
-                                     std::pair{kHomePageBannerName, &kHomePageBanner}}) {
-        orders.push_back({name, kBannerSize, size, devicePixelRatio,
-                          BannerPainter(*look, size, devicePixelRatio),
-                          [look](QPainter& painter) { PaintHeadline(painter, look->headline); }});
-    }
-    return orders;
+void DrawBoardPicturesTogether(const QList<Face>& faces, QSizeF faceSize, QSizeF bannerSize,
+                               qreal devicePixelRatio) {
+    // The banners first: the shares take every n-th order, and the banners are the heaviest.
+    std::vector<PictureOrder> orders = BannerOrders(bannerSize, devicePixelRatio);
+    std::vector<PictureOrder> faceOrders = TileFaceOrders(faces, faceSize, devicePixelRatio);
+    orders.insert(orders.end(), std::make_move_iterator(faceOrders.begin()),
+                  std::make_move_iterator(faceOrders.end()));
+    DrawPicturesTogether(std::move(orders));
 }
 
 }  // namespace tessarin

@@ -53,7 +53,7 @@ QHash<QString, QPixmap>& KeptPictures() {
 }
 
 // Paints on `canvas` in designed pixels, `designSize` filling it.
-void PaintDesigned(QImage& canvas, QSize designSize, QSizeF size,
+void PaintDesigned(QImage& canvas, QSizeF designSize, QSizeF size,
                    const std::function<void(QPainter&)>& paint) {
     QPainter painter(&canvas);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
@@ -74,7 +74,7 @@ const QPixmap* KeptAt(const QString& name, QSizeF size, qreal devicePixelRatio) 
 
 }  // namespace
 
-QImage DrawnImage(QSize designSize, QSizeF size, qreal devicePixelRatio,
+QImage DrawnImage(QSizeF designSize, QSizeF size, qreal devicePixelRatio,
                   const std::function<void(QPainter&)>& paint) {
     QImage canvas(DevicePixels(size, devicePixelRatio), QImage::Format_ARGB32_Premultiplied);
     canvas.setDevicePixelRatio(devicePixelRatio);
@@ -83,7 +83,7 @@ QImage DrawnImage(QSize designSize, QSizeF size, qreal devicePixelRatio,
     return canvas;
 }
 
-QPixmap CachedPicture(const QString& name, QSize designSize, QSizeF size, qreal devicePixelRatio,
+QPixmap CachedPicture(const QString& name, QSizeF designSize, QSizeF size, qreal devicePixelRatio,
                       const std::function<void(QPainter&)>& paint) {
     if (const QPixmap* kept = KeptAt(name, size, devicePixelRatio)) {
         return *kept;
@@ -129,16 +129,6 @@ void DrawPicturesTogether(std::vector<PictureOrder> orders) {
         }
         KeptPictures().insert(order.name, QPixmap::fromImage(std::move(drawn[i])));
     }
-}
-
-void DrawBoardPicturesTogether(const QList<Face>& faces, QSizeF faceSize, QSizeF bannerSize,
-                               qreal devicePixelRatio) {
-    // The banners first: the shares take every n-th order, and the banners are the heaviest.
-    std::vector<PictureOrder> orders = BannerOrders(bannerSize, devicePixelRatio);
-    std::vector<PictureOrder> faceOrders = TileFaceOrders(faces, faceSize, devicePixelRatio);
-    orders.insert(orders.end(), std::make_move_iterator(faceOrders.begin()),
-                  std::make_move_iterator(faceOrders.end()));
-    DrawPicturesTogether(std::move(orders));
 }
 
 void DrawPixelForPixel(QPainter& painter, QPointF topLeft, const QPixmap& picture) {

@@ -6,14 +6,11 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointF>
-#include <QSize>
 #include <QSizeF>
 #include <QString>
 
 #include <functional>
 #include <vector>
-
-#include "rules/window_ops.h"
 
 namespace tessarin {
 
@@ -22,12 +19,12 @@ namespace tessarin {
 // that has the device pixels of `size`. The picture is kept under `name` and drawn again only
 // when it is asked for at another size or ratio; the picture of the earlier size is dropped
 // then, so the pictures kept are never more than one size's worth.
-QPixmap CachedPicture(const QString& name, QSize designSize, QSizeF size, qreal devicePixelRatio,
+QPixmap CachedPicture(const QString& name, QSizeF designSize, QSizeF size, qreal devicePixelRatio,
                       const std::function<void(QPainter&)>& paint);
 
 // Draws a picture as CachedPicture does, without keeping it. Safe on any thread: it touches
 // nothing but its canvas and what `paint` touches.
-QImage DrawnImage(QSize designSize, QSizeF size, qreal devicePixelRatio,
+QImage DrawnImage(QSizeF designSize, QSizeF size, qreal devicePixelRatio,
                   const std::function<void(QPainter&)>& paint);
 
 // A picture for DrawPicturesTogether: what CachedPicture takes. `paint` may run on any thread,
@@ -35,7 +32,7 @@ QImage DrawnImage(QSize designSize, QSizeF size, qreal devicePixelRatio,
 // What needs them, such as text, goes in `paintOnGuiThread`, painted over it afterwards.
 struct PictureOrder {
     QString name;
-    QSize designSize;
+    QSizeF designSize;
     QSizeF size;
     qreal devicePixelRatio;
     std::function<void(QPainter&)> paint;
@@ -45,18 +42,6 @@ struct PictureOrder {
 // Draws those of `orders` that are not kept at their sizes yet side by side on Qt's thread pool
 // and keeps them, as CachedPicture would one after the other. Returns when all are kept.
 void DrawPicturesTogether(std::vector<PictureOrder> orders);
-
-// The orders for the faces of tile kinds 1..36 among `faces` (tile_faces.cpp), and for the two
-// banners (control_pictures.cpp), gathered on the GUI thread.
-std::vector<PictureOrder> TileFaceOrders(const QList<Face>& faces, QSizeF size,
-                                         qreal devicePixelRatio);
-std::vector<PictureOrder> BannerOrders(QSizeF size, qreal devicePixelRatio);
-
-// Paints the face of a tile kind, highlighted or not, as TileFacePicture draws it at `size`;
-// what it is painted from is gathered now, on the calling thread, and the painting is safe on
-// any thread.
-std::function<void(QPainter&)> TileFacePainter(Kind kind, bool highlighted, QSizeF size,
-                                               qreal devicePixelRatio);
 
 // Draws `picture`, drawn for the device pixels of `painter`'s device, pixel for pixel with its
 // top-left corner at the device pixel nearest to `topLeft` (in the painter's coordinates): at a

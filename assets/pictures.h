@@ -2,28 +2,38 @@
 // shown at (logical pixels, the designed size below times the window's zoom, or any size for a
 // stretched picture) times the device pixel ratio of the screen. So they stay crisp at any zoom
 // and scaling; no finished picture is ever scaled. Every picture is kept at the last size it
-// was drawn at. The sizes below are the designed sizes in logical pixels.
+// was drawn at.
 #pragma once
 
 #include <QIcon>
 #include <QList>
 #include <QPixmap>
-#include <QSize>
 #include <QSizeF>
 
+#include "assets/design_pixels.h"
 #include "rules/game_state.h"
+#include "rules/window_design.h"
 #include "rules/window_ops.h"
 
 namespace tessarin {
 
-inline constexpr QSize kTileFaceSize{40, 50};
-inline constexpr QSize kHorizontalLineSize{8, 7};
-inline constexpr QSize kVerticalLineSize{7, 8};
-inline constexpr QSize kCountdownFrameSize{306, 21};
-inline constexpr QSize kCountdownBarSize{43, 16};
-inline constexpr QSize kStartPictureSize{205, 89};
-inline constexpr QSize kStartPointedAtSize{215, 89};
-inline constexpr QSize kBannerSize{460, 89};
+// The designed sizes in logical pixels: each picture's place at zoom 1, so that it is drawn in
+// its place's proportions. A stretched picture is designed at the place of its first control.
+constexpr QSizeF DesignedSize(Control control) {
+    return PixelSize(DesignOf(control).place);
+}
+
+inline constexpr QSizeF kTileFaceSize = PixelSize({0, 0, kTileWidth, kTileHeight});
+inline constexpr QSizeF kHorizontalLineSize = DesignedSize(Control::Image4);
+inline constexpr QSizeF kVerticalLineSize = DesignedSize(Control::Image5);
+inline constexpr QSizeF kCountdownFrameSize = DesignedSize(Control::Image9);
+inline constexpr QSizeF kCountdownBarSize = DesignedSize(Control::Image10);
+inline constexpr QSizeF kStartPictureSize = DesignedSize(Control::Image11);
+inline constexpr QSizeF kStartPointedAtSize = DesignedSize(Control::Image12);
+inline constexpr QSizeF kBannerSize = DesignedSize(Control::Image13);
+// Both banners are drawn from one design, at their own size.
+static_assert(DesignOf(Control::Image14).place.width == DesignOf(Control::Image13).place.width &&
+              DesignOf(Control::Image14).place.height == DesignOf(Control::Image13).place.height);
 
 // How the tile faces show their kinds: colour emoji when the emoji font is installed,
 // otherwise drawn symbols, so a tile is never blank and never a box.

@@ -1,5 +1,7 @@
 // The 36 tile faces and their highlighted forms: a picture on a framed tile whose tint tells
 // the kinds apart as well.
+#include "assets/tile_faces.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -151,13 +153,14 @@ struct FaceRecipe {
     TileArt art = TileArt::Emoji;
     QColor tint;
     QImage finish;       // the finish at the face's size
+    qreal scale = 0;     // device pixels per designed pixel of the face
     EmojiSource emoji;   // the emoji's bitmap, to be scaled to the face's pixels
     QImage scaledEmoji;  // the emoji at the face's pixels, when the font gives no bitmap
 };
 
 // The emoji's colour picture, from the font's bitmap where it gives one; otherwise scaled by
-// the font itself to `ratio` device pixels per designed pixel.
-void GatherEmoji(FaceRecipe& recipe, Kind kind, qreal ratio) {
+// the font itself to the face's pixels.
+void GatherEmoji(FaceRecipe& recipe, Kind kind) {
     static std::array<std::optional<EmojiSource>, kKindCount> sources;
     const QRawFont emoji = QRawFont::fromFont(EmojiFont());
     const QList<quint32> glyphs = emoji.glyphIndexesForString(EmojiOf(kind));
@@ -170,8 +173,9 @@ void GatherEmoji(FaceRecipe& recipe, Kind kind, qreal ratio) {
     }
     recipe.emoji = *source;
     if (source->bitmap.isNull()) {
-        recipe.scaledEmoji = emoji.alphaMapForGlyph(
-            glyphs.constFirst(), QRawFont::PixelAntialiasing, QTransform::fromScale(ratio, ratio));
+        recipe.scaledEmoji =
+            emoji.alphaMapForGlyph(glyphs.constFirst(), QRawFont::PixelAntialiasing,
+                                   QTransform::fromScale(recipe.scale, recipe.scale));
     }
 }
 
@@ -182,8 +186,9 @@ FaceRecipe GatherFace(Kind kind, bool highlighted, TileArt art, QSizeF size,
     recipe.art = art;
     recipe.tint = TintOf(kind, highlighted, art);
     recipe.finish = TileFinish(highlighted, size, devicePixelRatio);
+    recipe.scale = devicePixelRatio * size.width() / kTileFaceSize.width();
     if (art == TileArt::Emoji) {
-        GatherEmoji(recipe, kind, devicePixelRatio * size.width() / kTileFaceSize.width());
+        GatherEmoji(recipe, kind);
     }
     return recipe;
 }
@@ -192,12 +197,9 @@ FaceRecipe GatherFace(Kind kind, bool highlighted, TileArt art, QSizeF size,
 // font itself scales it. Drawn as text it would be shaped first and then kept in a glyph atlas
 // of 256 KiB that nothing reads again, since the face it makes is cached.
 void PaintEmoji(QPainter& painter, const FaceRecipe& recipe) {
-    // Device pixels per designed pixel: the canvas's ratio times the zoom the face is drawn at.
-    const qreal canvasRatio = painter.device()->devicePixelRatioF();
-    const qreal ratio = canvasRatio * painter.worldTransform().m11();
     QImage picture = recipe.scaledEmoji;
     if (!recipe.emoji.bitmap.isNull()) {
-        const qreal scale = ratio * recipe.emoji.scale;
+        const qreal scale = recipe.scale * recipe.emoji.scale;
         picture = recipe.emoji.bitmap.transformed(QTransform::fromScale(scale, scale),
                                                   Qt::SmoothTransformation);
     }
@@ -206,8 +208,8 @@ void PaintEmoji(QPainter& painter, const FaceRecipe& recipe) {
     }
     // Centred on the tile, on whole device pixels: the bitmap is already at the canvas's
     // resolution.
-    picture.setDevicePixelRatio(canvasRatio);
-    const QSizeF designed = QSizeF(picture.size()) / ratio;
+    picture.setDevicePixelRatio(painter.device()->devicePixelRatioF());
+    const QSizeF designed = QSizeF(picture.size()) / recipe.scale;
     DrawPixelForPixel(
         painter, kTileBody.center() - QPointF(designed.width(), designed.height()) / 2.0, picture);
 }

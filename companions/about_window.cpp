@@ -13,6 +13,7 @@
 #include "companions/link_labels.h"
 #include "companions/pointer_events.h"
 #include "companions/twips.h"
+#include "companions/version.h"
 #include "companions/web_launcher.h"
 
 namespace tessarin {
@@ -73,7 +74,6 @@ const std::array kSeparatorLines{
 };
 
 constexpr char kTitleText[] = "Tessarin";
-constexpr char kDescriptionText[] = "版本：6.0    作者：Tessarin 制作组";
 constexpr char kDisclaimerText[] =
     "本软件为免费软件，欢迎复制和传播。使用本软件造成的任何后果，作者概不负责。";
 constexpr char kOkText[] = "确定";
@@ -124,7 +124,8 @@ void AboutWindow::BuildHeader() {
                                  QString::fromUtf8(kTitleText), text_colour::kRed);
     title->setFont(HeiFont(kTitleFontPoints, false));
     AddTextLabel(this, "lblDescription", TwipsToPixels(kDescriptionPlace),
-                 QString::fromUtf8(kDescriptionText), text_colour::kDarkBlue);
+                 QStringLiteral("版本：%1    作者：Tessarin 制作组").arg(QLatin1String(kVersion)),
+                 text_colour::kDarkBlue);
 }
 
 void AboutWindow::BuildSeparator() {

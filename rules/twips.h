@@ -1,16 +1,12 @@
-// Twips, the unit in which every window is designed and the rules compute places: 15 to a pixel
-// at 96 dots per inch.
+// Twips, the unit in which every window is designed and the rules compute places: 1440 to an
+// inch. The rules never see pixels; the windows turn twips into pixels at their zoom.
 #pragma once
-
-#include <cmath>
 
 namespace tessarin {
 
 // Fractional values are kept as they are so that the countdown and the path lines compute
 // exactly; only the pixels a widget gets are rounded.
 using Twips = double;
-
-inline constexpr Twips kTwipsPerPixel = 15;
 
 // A place as designed: left, top, width and height.
 struct TwipsRect {
@@ -21,10 +17,5 @@ struct TwipsRect {
 
     friend constexpr bool operator==(const TwipsRect&, const TwipsRect&) = default;
 };
-
-// The nearest pixel.
-inline int TwipsToPixels(Twips twips) {
-    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
-}
 
 }  // namespace tessarin

@@ -4,6 +4,7 @@
 // its bar from it.
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "rules/twips.h"
@@ -60,11 +61,27 @@ constexpr bool EveryControlDesignedOnce() {
 }
 static_assert(EveryControlDesignedOnce());
 
+// The smallest place that holds every control.
+constexpr TwipsRect ControlsBounds() {
+    Twips left = kControlDesigns.front().place.left;
+    Twips top = kControlDesigns.front().place.top;
+    Twips right = left;
+    Twips bottom = top;
+    for (const ControlDesign& design : kControlDesigns) {
+        const TwipsRect& place = design.place;
+        left = std::min(left, place.left);
+        top = std::min(top, place.top);
+        right = std::max(right, place.left + place.width);
+        bottom = std::max(bottom, place.top + place.height);
+    }
+    return {left, top, right - left, bottom - top};
+}
+
 // Image2(0): the blank template. The first column of tile views starts at its right edge and
 // the first row at its top.
 inline constexpr TwipsRect kTemplatePlace{0, 600, 615, 255};
 
-// A tile view takes the size of its face picture, 40 x 50 pixels.
+// A tile view's place, at which its face picture is designed.
 inline constexpr Twips kTileWidth = 600;
 inline constexpr Twips kTileHeight = 750;
 

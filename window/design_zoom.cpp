@@ -3,59 +3,27 @@
 #include <algorithm>
 #include <cmath>
 
-#include "rules/window_design.h"
-
 namespace tessarin {
-namespace {
-
-// The reach of the controls, the right and bottom edges of the banners.
-constexpr bool DesignReachesItsControls() {
-    for (const ControlDesign& design : kControlDesigns) {
-        if (design.place.left + design.place.width > kDesignWidth - kDesignMargin ||
-            design.place.top + design.place.height > kDesignHeight - kDesignMargin) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(DesignReachesItsControls());
-
-int PixelsAt(double zoom, Twips twips) {
-    return static_cast<int>(std::lround(twips * zoom / kTwipsPerPixel));
-}
-
-int ThicknessOf(int near, int far, Twips extent) {
-    return extent > 0 ? std::max(far - near, 1) : far - near;
-}
-
-}  // namespace
 
 DesignZoom DesignZoom::Fitting(QSize client) {
     const double zoom = std::min(client.width() * kTwipsPerPixel / kDesignWidth,
                                  client.height() * kTwipsPerPixel / kDesignHeight);
-    const QPoint origin((client.width() - PixelsAt(zoom, kDesignWidth)) / 2,
-                        (client.height() - PixelsAt(zoom, kDesignHeight)) / 2);
+    const QPoint origin((client.width() - PixelEdge(kDesignWidth, zoom)) / 2,
+                        (client.height() - PixelEdge(kDesignHeight, zoom)) / 2);
     return {zoom, origin};
 }
 
 QSize DesignZoom::ClientAt(double zoom) {
-    return {static_cast<int>(std::ceil(kDesignWidth * zoom / kTwipsPerPixel)),
-            static_cast<int>(std::ceil(kDesignHeight * zoom / kTwipsPerPixel))};
-}
-
-int DesignZoom::Pixels(Twips twips) const {
-    return PixelsAt(zoom_, twips);
+    return {static_cast<int>(std::ceil(PixelLength(kDesignWidth, zoom))),
+            static_cast<int>(std::ceil(PixelLength(kDesignHeight, zoom)))};
 }
 
 QRect DesignZoom::rect(const TwipsRect& place) const {
-    const int left = x(place.left);
-    const int top = y(place.top);
-    return {left, top, ThicknessOf(left, x(place.left + place.width), place.width),
-            ThicknessOf(top, y(place.top + place.height), place.height)};
+    return PixelPlace(place, zoom_, origin_);
 }
 
 QSizeF DesignZoom::size(const TwipsRect& place) const {
-    return {place.width * zoom_ / kTwipsPerPixel, place.height * zoom_ / kTwipsPerPixel};
+    return PixelSize(place, zoom_);
 }
 
 }  // namespace tessarin

@@ -1,12 +1,11 @@
-// The zoom at which the game window shows its design, and the one conversion of designed twips
-// into the window's pixels.
+// The zoom at which the game window shows its design.
 //
 // The whole design is laid out at one zoom z that fits it into the client area below the menu
 // bar, and centred there:
 //   z      = min(client width / design width, client height / design height)
 //   pixel  = origin + round(twips * z / 15)
-// A place is drawn from its edges (left = px(L), right = px(L + W)), so places that meet in
-// twips meet in pixels at every zoom. The rules keep reading and writing exact twips.
+// A place is drawn from its edges (assets/design_pixels.h), so places that meet in twips meet
+// in pixels at every zoom. The rules keep reading and writing exact twips.
 #pragma once
 
 #include <QPoint>
@@ -14,16 +13,19 @@
 #include <QSize>
 #include <QSizeF>
 
+#include "assets/design_pixels.h"
 #include "rules/twips.h"
+#include "rules/window_design.h"
 
 namespace tessarin {
 
-// The design's extent: the controls reach 14820 x 10095 twips; the countdown frame and the
-// captions keep 120 twips from the left and top edges, and the same margin on the right and
-// below keeps the banners off the window's edge.
-inline constexpr Twips kDesignMargin = 120;
-inline constexpr Twips kDesignWidth = 14820 + kDesignMargin;
-inline constexpr Twips kDesignHeight = 10095 + kDesignMargin;
+// The design's extent: the controls' bounds, with the margin they keep from the left and top
+// edges kept on the right and below too, which keeps the banners off the window's edge.
+inline constexpr TwipsRect kControlsBounds = ControlsBounds();
+inline constexpr Twips kDesignWidth =
+    kControlsBounds.left + kControlsBounds.width + kControlsBounds.left;
+inline constexpr Twips kDesignHeight =
+    kControlsBounds.top + kControlsBounds.height + kControlsBounds.top;
 
 // Below this the tiles' pictures become too small to tell apart.
 inline constexpr double kSmallestZoom = 0.5;
@@ -42,8 +44,8 @@ class DesignZoom {
     double zoom() const { return zoom_; }
     QPoint origin() const { return origin_; }
 
-    int x(Twips left) const { return origin_.x() + Pixels(left); }
-    int y(Twips top) const { return origin_.y() + Pixels(top); }
+    int x(Twips left) const { return origin_.x() + PixelEdge(left, zoom_); }
+    int y(Twips top) const { return origin_.y() + PixelEdge(top, zoom_); }
 
     // The pixels of a place. A place of any size keeps at least one pixel, so a thin control
     // such as the countdown's starting bar does not vanish.
@@ -54,7 +56,6 @@ class DesignZoom {
 
   private:
     DesignZoom(double zoom, QPoint origin) : zoom_(zoom), origin_(origin) {}
-    int Pixels(Twips twips) const;
 
     double zoom_ = 1;
     QPoint origin_;

@@ -13,6 +13,7 @@
 #include <cassert>
 
 #include "assets/pictures.h"
+#include "companions/version.h"
 #include "rules/window_design.h"
 #include "window/caption_label.h"
 #include "window/form_surface.h"
@@ -27,7 +28,6 @@ namespace {
 // design, smaller.
 constexpr QSize kRestoredClientSize{684, 497};
 
-const QString kWindowCaption = QStringLiteral("Tessarin 6.0版");
 const QString kOkButtonText = QStringLiteral("确定");
 
 struct ControlPicture {
@@ -59,9 +59,6 @@ PictureSource PictureOf(Control control) {
     return nullptr;
 }
 
-static_assert(kTileFaceSize.width() * kTwipsPerPixel == kTileWidth &&
-              kTileFaceSize.height() * kTwipsPerPixel == kTileHeight);
-
 constexpr std::size_t Slot(Control control) {
     return static_cast<std::size_t>(control);
 }
@@ -74,7 +71,7 @@ Form1::Form1(WebLauncher& launcher, CompanionWindows companions, RandomSource& r
       launcher_(launcher),
       companions_(std::move(companions)),
       game_(*this, random, clock) {
-    setWindowTitle(kWindowCaption);
+    setWindowTitle(QString::fromUtf8(kNameWithVersion));
     setWindowIcon(WindowIcon());
     surface_ = new FormSurface(this);
     surface_->setMinimumSize(DesignZoom::ClientAt(kSmallestZoom));

@@ -1,7 +1,8 @@
 // A tile view Image2(n): shows the face of the tile in its cell, highlighted or not, or
-// nothing for an empty cell. Its face is drawn only when it is painted. Once it shows another
-// tile, or none, a quick press on it is a click of its own, never the second half of a
-// double-click on the tile it showed before.
+// nothing for an empty cell. Its face is drawn when it is painted at a size not drawn yet; after
+// a change of zoom the window has every face on the board drawn ahead, before the repaint. Once
+// it shows another tile, or none, a quick press on it is a click of its own, never the second
+// half of a double-click on the tile it showed before.
 #pragma once
 
 #include "rules/window_ops.h"

@@ -133,16 +133,17 @@ void AssetsTest::controlPicturesHaveTheirSizesAndColours() {
     QVERIFY(colourAt(frame, 153, 10).red() > 200 && colourAt(frame, 153, 10).green() > 200);
     QVERIFY(colourAt(frame, 302, 10).green() > 150 && colourAt(frame, 302, 10).red() < 40);
 
-    const QPixmap bar = CountdownBarPicture(kCountdownBarSize, 1.0);
-    QCOMPARE(bar.size(), QSize(43, 16));
+    // The bar starts two thirds of a pixel wide and grows over the frame.
+    QCOMPARE(CountdownBarPicture(kCountdownBarSize, 1.0).size(), QSize(1, 16));
+    const QPixmap bar = CountdownBarPicture(QSizeF(43, 16), 1.0);
     QCOMPARE(colourAt(bar, 20, 8), QColor(Qt::black));
 
     const QPixmap across = HorizontalLinePicture(kHorizontalLineSize, 1.0);
-    QCOMPARE(across.size(), QSize(8, 7));
+    QCOMPARE(across.size(), QSize(56, 7));
     QVERIFY(colourAt(across, 4, 0).red() > 200 && colourAt(across, 4, 0).green() < 60);
     QVERIFY(colourAt(across, 4, 6).red() > 200 && colourAt(across, 4, 6).green() > 190);
     const QPixmap down = VerticalLinePicture(kVerticalLineSize, 1.0);
-    QCOMPARE(down.size(), QSize(7, 8));
+    QCOMPARE(down.size(), QSize(7, 40));
     QVERIFY(colourAt(down, 0, 4).green() < 60 && colourAt(down, 6, 4).green() > 190);
 
     const QPixmap start = StartPicture(kStartPictureSize, 1.0);
