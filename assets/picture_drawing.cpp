@@ -143,6 +143,14 @@ void DrawPixelForPixel(QPainter& painter, QPointF topLeft, const QImage& picture
     painter.restore();
 }
 
+QHash<QString, QSize> KeptPictureSizes() {
+    QHash<QString, QSize> sizes;
+    for (auto kept = KeptPictures().cbegin(); kept != KeptPictures().cend(); ++kept) {
+        sizes.insert(kept.key(), kept->size());
+    }
+    return sizes;
+}
+
 qint64 KeptPictureBytes() {
     qint64 bytes = 0;
     for (const QPixmap& picture : std::as_const(KeptPictures())) {

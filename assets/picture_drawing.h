@@ -2,6 +2,7 @@
 // asked for at another size.
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -21,6 +22,9 @@ namespace tessarin {
 // then, so the pictures kept are never more than one size's worth.
 QPixmap CachedPicture(const QString& name, QSizeF designSize, QSizeF size, qreal devicePixelRatio,
                       const std::function<void(QPainter&)>& paint);
+
+// The pictures kept: each name with the size in device pixels it is kept at.
+QHash<QString, QSize> KeptPictureSizes();
 
 // Draws a picture as CachedPicture does, without keeping it. Safe on any thread: it touches
 // nothing but its canvas and what `paint` touches.

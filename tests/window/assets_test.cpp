@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "assets/fonts.h"
+#include "assets/picture_drawing.h"
 #include "assets/pictures.h"
 
 namespace tessarin {
@@ -205,8 +206,9 @@ void AssetsTest::picturesDrawnTogetherAreThePicturesDrawnAlone_data() {
     AddZoomsAndRatios();
 }
 
-// Faces and banners drawn side by side on the thread pool are kept in place of those of
-// another size, and are the very pictures each would be drawn alone.
+// Faces and banners drawn side by side on the thread pool are the very pictures each would be
+// drawn alone, and are kept as those are: in place of the pictures of another size, under the
+// same names, so that what is kept comes back to what drawing alone keeps.
 void AssetsTest::picturesDrawnTogetherAreThePicturesDrawnAlone() {
     QFETCH(qreal, zoom);
     QFETCH(qreal, ratio);
@@ -226,15 +228,13 @@ void AssetsTest::picturesDrawnTogetherAreThePicturesDrawnAlone() {
         return pictures;
     };
     const QList<QImage> alone = drawAll(1.0);
-    const QList<QImage> larger = drawAll(kLarger);
-    const qint64 keptLarger = KeptPictureBytes();
+    const QHash<QString, QSize> keptAlone = KeptPictureSizes();
+    drawAll(kLarger);
+    QVERIFY(KeptPictureSizes() != keptAlone);
 
     DrawBoardPicturesTogether(faces, faceSize, bannerSize, ratio);
 
-    // Four faces, the two finishes laid over them, of a face's size, and the two banners.
-    const qint64 faceShrinks = larger[0].sizeInBytes() - alone[0].sizeInBytes();
-    const qint64 bannerShrinks = larger.constLast().sizeInBytes() - alone.constLast().sizeInBytes();
-    QCOMPARE(KeptPictureBytes(), keptLarger - 6 * faceShrinks - 2 * bannerShrinks);
+    QCOMPARE(KeptPictureSizes(), keptAlone);
     QCOMPARE(drawAll(1.0), alone);
 }
 
