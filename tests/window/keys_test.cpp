@@ -8,12 +8,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QScopeGuard>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 #include "companions/about_window.h"
 #include "companions/splash_window.h"
@@ -259,13 +259,16 @@ void KeysTest::menusOpenByKeyboardInEveryStyleThatHasIt_data() {
 
 void KeysTest::menusOpenByKeyboardInEveryStyleThatHasIt() {
     QFETCH(QString, style);
-    const QString previousName = QApplication::style()->name();
-    QApplication::setStyle(QStyleFactory::create(style));
-    const auto restoreStyle =
-        qScopeGuard([&] { QApplication::setStyle(QStyleFactory::create(previousName)); });
     WindowUnderTest window;
-    QVERIFY(window.Show());
+    // The window and its menus, which are windows of their own, take the style, as they would
+    // from -style.
+    const std::unique_ptr<QStyle> windowStyle(QStyleFactory::create(style));
     Form1& form = *window.form;
+    form.setStyle(windowStyle.get());
+    for (const TopMenu menu : {TopMenu::s1, TopMenu::s3}) {
+        form.topMenu(menu).setStyle(windowStyle.get());
+    }
+    QVERIFY(window.Show());
     QVERIFY(form.menuBar()->style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation));
 
     PressKey(form, Qt::Key_Alt);
