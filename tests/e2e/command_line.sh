@@ -8,13 +8,14 @@
 # options is taken by a real Qt application (PROBE), and Qt's options reach Qt and the game
 # starts and closes as usual.
 #
-# Usage: command_line.sh PROGRAM VERSION PROBE
+# Usage: command_line.sh PROGRAM VERSION [PROBE]
+# Without PROBE (the package check, whose build has no tests) the table is not handed to Qt.
 # Exits 77 (skipped) when all but the X display checks passed and there is no Xvfb.
 set -euo pipefail
 
 program=$1
 version=$2
-probe=$3
+probe=${3:-}
 
 readonly kSkip=77
 ulimit -c 0 # Qt's abort on a fatal warning leaves no core file behind
@@ -140,18 +141,20 @@ play_with() {
   [ "$status" -eq 0 ] || fail "tessarin $* exited with status $status"
   echo "ok: tessarin $* started the game on X11 and ended with status 0"
 }
-# Every option of the game's table is one that Qt takes out of the arguments, in each spelling.
-while read -r -a spelling; do
-  if ! taken=$("$probe" "${spelling[@]}" 2>&1); then
-    printf 'FAIL: Qt did not take %s:\n%s\n' "${spelling[*]}" "$taken"
-    failures=$((failures + 1))
+# Every option of the game's table is one that Qt takes out of the arguments, in each spelling;
+# and -sync, which the game refuses, is one that no Qt 6 takes.
+if [ -n "$probe" ]; then
+  while read -r -a spelling; do
+    if ! taken=$("$probe" "${spelling[@]}" 2>&1); then
+      printf 'FAIL: Qt did not take %s:\n%s\n' "${spelling[*]}" "$taken"
+      failures=$((failures + 1))
+    fi
+  done < <("$probe" --list)
+  [ "$failures" -eq 0 ] || exit 1
+  echo "ok: Qt takes every option of the game's table of Qt's options"
+  if "$probe" -sync >/dev/null 2>&1; then
+    fail "Qt takes -sync, which the game refuses"
   fi
-done < <("$probe" --list)
-[ "$failures" -eq 0 ] || exit 1
-echo "ok: Qt takes every option of the game's table of Qt's options"
-# Why -sync is refused: no Qt 6 takes it.
-if "$probe" -sync >/dev/null 2>&1; then
-  fail "Qt takes -sync, which the game refuses"
 fi
 
 play_with -platform xcb
