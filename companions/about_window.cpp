@@ -7,12 +7,12 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "assets/design_pixels.h"
 #include "assets/fonts.h"
 #include "assets/pictures.h"
 #include "companions/advertising_frame.h"
 #include "companions/link_labels.h"
 #include "companions/pointer_events.h"
-#include "companions/twips.h"
 #include "companions/version.h"
 #include "companions/web_launcher.h"
 
@@ -79,9 +79,9 @@ constexpr char kDisclaimerText[] =
 constexpr char kOkText[] = "确定";
 
 QLabel* AddAddressRow(QWidget* window, const AddressRow& row) {
-    AddTextLabel(window, row.captionName, TwipsToPixels(row.captionPlace),
+    AddTextLabel(window, row.captionName, PixelPlace(row.captionPlace),
                  QString::fromUtf8(row.caption), text_colour::kDarkBlue);
-    return AddTextLabel(window, row.linkName, TwipsToPixels(row.linkPlace),
+    return AddTextLabel(window, row.linkName, PixelPlace(row.linkPlace),
                         QString::fromUtf8(row.address), text_colour::kDarkBlue);
 }
 
@@ -95,7 +95,7 @@ AboutWindow::AboutWindow(WebLauncher& launcher, QWidget* parent)
     setWindowTitle(QStringLiteral("关于"));
     setWindowIcon(WindowIcon());
     setFont(SongFont(kWindowFontPoints, false));
-    const QRect designed = TwipsToPixels(kClientArea);
+    const QRect designed = PixelPlace(kClientArea);
     setFixedSize(designed.size());
     setGeometry(designed.translated(QGuiApplication::primaryScreen()->geometry().topLeft()));
 
@@ -112,7 +112,7 @@ AboutWindow::AboutWindow(WebLauncher& launcher, QWidget* parent)
 void AboutWindow::BuildHeader() {
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("picIcon"));
-    icon->move(TwipsToPixels(kIconPlace).topLeft());
+    icon->move(PixelPlace(kIconPlace).topLeft());
     icon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     icon->setLineWidth(1);
     icon->setAutoFillBackground(true);
@@ -120,10 +120,10 @@ void AboutWindow::BuildHeader() {
     icon->setPixmap(TileFacePicture(kIconKind, false, devicePixelRatioF()));
     icon->adjustSize();
 
-    QLabel* title = AddTextLabel(this, "lblTitle", TwipsToPixels(kTitlePlace),
+    QLabel* title = AddTextLabel(this, "lblTitle", PixelPlace(kTitlePlace),
                                  QString::fromUtf8(kTitleText), text_colour::kRed);
     title->setFont(HeiFont(kTitleFontPoints, false));
-    AddTextLabel(this, "lblDescription", TwipsToPixels(kDescriptionPlace),
+    AddTextLabel(this, "lblDescription", PixelPlace(kDescriptionPlace),
                  QStringLiteral("版本：%1    作者：Tessarin 制作组").arg(QLatin1String(kVersion)),
                  text_colour::kDarkBlue);
 }
@@ -132,9 +132,8 @@ void AboutWindow::BuildSeparator() {
     for (const SeparatorLine& line : kSeparatorLines) {
         auto* piece = new QFrame(this);
         piece->setObjectName(QLatin1String(line.name));
-        const QPoint from = TwipsToPixels(line.left, line.top);
-        piece->setGeometry(from.x(), from.y(), TwipsToPixels(line.right) - from.x(),
-                           line.thickness);
+        const QPoint from(PixelEdge(line.left), PixelEdge(line.top));
+        piece->setGeometry(from.x(), from.y(), PixelEdge(line.right) - from.x(), line.thickness);
         piece->setAutoFillBackground(true);
         QPalette palette = piece->palette();
         palette.setColor(QPalette::Window, line.colour);
@@ -143,19 +142,19 @@ void AboutWindow::BuildSeparator() {
 }
 
 void AboutWindow::BuildFooter() {
-    QLabel* disclaimer = AddTextLabel(this, "lblDisclaimer", TwipsToPixels(kDisclaimerPlace),
+    QLabel* disclaimer = AddTextLabel(this, "lblDisclaimer", PixelPlace(kDisclaimerPlace),
                                       QString::fromUtf8(kDisclaimerText), text_colour::kDarkBlue);
     disclaimer->setWordWrap(true);
 
     // Both the default and the cancel button: Enter clicks it, Esc rejects the dialog.
     auto* ok = new QPushButton(QString::fromUtf8(kOkText), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setGeometry(TwipsToPixels(kOkButtonPlace));
+    ok->setGeometry(PixelPlace(kOkButtonPlace));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::close);
 
     const AdvertisingFrame ad =
-        BuildAdvertisingFrame(this, "Frame1", TwipsToPixels(kAdvertisingFramePlace), launcher_);
+        BuildAdvertisingFrame(this, "Frame1", PixelPlace(kAdvertisingFramePlace), launcher_);
     const auto adLabels = ad.labels();
     links_ = {mailLabel_, webLabel_, adLabels[0], adLabels[1], adLabels[2]};
     for (QLabel* link : links_) {

@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QPalette>
 
+#include "assets/design_pixels.h"
 #include "companions/etched_frame.h"
 #include "companions/link_labels.h"
 #include "companions/pointer_events.h"
-#include "companions/twips.h"
 #include "companions/web_launcher.h"
 
 namespace tessarin {
@@ -44,11 +44,11 @@ AdvertisingFrame BuildAdvertisingFrame(QWidget* window, const char* frameName, Q
     QGroupBox* frame = AddFrame(window, frameName, place);
     const AdvertisingFrame ad{
         frame,
-        AddTextLabel(frame, "Label6", TwipsToPixels(kSoftwarePlace), kSoftwareText,
+        AddTextLabel(frame, "Label6", PixelPlace(kSoftwarePlace), kSoftwareText,
                      text_colour::kDarkBlue),
-        AddTextLabel(frame, "Label5", TwipsToPixels(kProductsPlace), kProductsText,
+        AddTextLabel(frame, "Label5", PixelPlace(kProductsPlace), kProductsText,
                      text_colour::kDarkBlue),
-        AddTextLabel(frame, "Label7", TwipsToPixels(kShopPlace), kShopText, text_colour::kRed),
+        AddTextLabel(frame, "Label7", PixelPlace(kShopPlace), kShopText, text_colour::kRed),
     };
     const auto openSoftwarePage = [&launcher] {
         launcher.ShellOpen(QLatin1String(web_address::kSoftwarePage));
