@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QImage>
-#include <QPointer>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -43,12 +42,8 @@ QPointF NearestDevicePixel(QPainter& painter, QPointF topLeft) {
 // loop quits, since a pixmap must not outlive the application that made it.
 QHash<QString, QPixmap>& KeptPictures() {
     static QHash<QString, QPixmap> kept;
-    static QPointer<QCoreApplication> releasingApplication;
-    if (releasingApplication != QCoreApplication::instance()) {
-        releasingApplication = QCoreApplication::instance();
-        QObject::connect(releasingApplication, &QCoreApplication::aboutToQuit,
-                         [] { KeptPictures().clear(); });
-    }
+    static const QMetaObject::Connection releasedAtQuit = QObject::connect(
+        QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] { kept.clear(); });
     return kept;
 }
 
