@@ -40,34 +40,41 @@ QString LastWarningBefore(const std::vector<QtMessage>& messages, std::size_t be
     return {};
 }
 
-Cause XcbCause(const std::vector<QtMessage>& messages, std::size_t failedAt) {
+// The X display that the X11 plugin could not reach, in Qt's words.
+std::optional<Cause> UnreachableXDisplay(const std::vector<QtMessage>& messages) {
     for (const QtMessage& message : messages) {
         if (message.text.startsWith(QLatin1String("could not connect to display"))) {
             const QString display =
                 Captured(message.text, QStringLiteral("^could not connect to display (.+)$"));
             if (display.trimmed().isEmpty()) {
-                return {QStringLiteral("DISPLAY names no X display"), true};
+                return Cause{QStringLiteral("DISPLAY names no X display"), true};
             }
-            return {QStringLiteral("the X display \"%1\" cannot be opened").arg(display), true};
+            return Cause{QStringLiteral("the X display \"%1\" cannot be opened").arg(display),
+                         true};
         }
     }
-    const QString why = LastWarningBefore(messages, failedAt);
-    return {QStringLiteral("the Qt platform plugin \"xcb\" could not load") +
-            (why.isEmpty() ? QString() : QStringLiteral(": ") + why)};
+    return std::nullopt;
 }
 
-Cause WaylandCause(const QString& plugin, const std::vector<QtMessage>& messages,
-                   std::size_t failedAt, const StartEnvironment& environment) {
+// The Wayland compositor that the Wayland plugins could not reach, in Qt's words.
+std::optional<Cause> UnreachableCompositor(const std::vector<QtMessage>& messages,
+                                           const StartEnvironment& environment) {
     for (const QtMessage& message : messages) {
         if (message.text.contains(QLatin1String("Failed to create wl_display"))) {
             const QString display = environment.waylandDisplay.isEmpty()
                                         ? QStringLiteral("wayland-0")
                                         : environment.waylandDisplay;
-            return {
+            return Cause{
                 QStringLiteral("cannot connect to the Wayland compositor at \"%1\"").arg(display),
                 true};
         }
     }
+    return std::nullopt;
+}
+
+// A plugin that failed for another reason: what it said last before Qt gave it up.
+Cause CouldNotLoad(const QString& plugin, const std::vector<QtMessage>& messages,
+                   std::size_t failedAt) {
     const QString why = LastWarningBefore(messages, failedAt);
     return {QStringLiteral("the Qt platform plugin \"%1\" could not load").arg(plugin) +
             (why.isEmpty() ? QString() : QStringLiteral(": ") + why)};
@@ -87,15 +94,13 @@ std::optional<Cause> PluginCause(const std::vector<QtMessage>& messages, std::si
     if (failed.isEmpty()) {
         return std::nullopt;
     }
+    std::optional<Cause> unreachable;
     if (failed.startsWith(QLatin1String("xcb"))) {
-        return XcbCause(messages, at);
+        unreachable = UnreachableXDisplay(messages);
+    } else if (failed.startsWith(QLatin1String("wayland"))) {
+        unreachable = UnreachableCompositor(messages, environment);
     }
-    if (failed.startsWith(QLatin1String("wayland"))) {
-        return WaylandCause(failed, messages, at, environment);
-    }
-    const QString why = LastWarningBefore(messages, at);
-    return Cause{QStringLiteral("the Qt platform plugin \"%1\" could not load").arg(failed) +
-                 (why.isEmpty() ? QString() : QStringLiteral(": ") + why)};
+    return unreachable ? *unreachable : CouldNotLoad(failed, messages, at);
 }
 
 }  // namespace
