@@ -20,29 +20,6 @@ start_display() {
   export PATH="$work/bin:$PATH"
 }
 
-# A display of two screens of $kScreen, each with its own window manager, for a program that
-# shows a window on each (bench/zoom/zoom_layout): one X server draws both, and neither window
-# ever covers the other.
-start_two_screen_display() {
-  local screen
-  exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 "$kScreen" -screen 1 "$kScreen" -nolisten tcp \
-    >"$work/xvfb.log" 2>&1 &
-  pids+=($!)
-  exec 3>&-
-  wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n 1 "$work/display")"
-  unset QT_QPA_PLATFORM
-  managed() {
-    DISPLAY="$DISPLAY.$1" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
-  }
-  for screen in 0 1; do
-    DISPLAY="$DISPLAY.$screen" openbox --sm-disable >"$work/openbox-$screen.log" 2>&1 &
-    pids+=($!)
-    wait_for 10 managed "$screen" || fail "the window manager of screen $screen did not start"
-  done
-}
-
 # Starts a program under the probe ($probe); sets started_pid and records the time to its first
 # map in $work/NAME_start.
 start_probed() {

@@ -42,19 +42,30 @@ wait_for() {
   done
 }
 
-# Starts Xvfb on a free display and openbox on it, and exports DISPLAY.
+# Starts Xvfb on a free display with SCREENS screens of $kScreen (default 1) and an openbox on
+# each, and exports DISPLAY. A program that shows a window on each screen gets windows that one
+# X server draws and that never cover each other.
 start_x_display() {
+  local screens=${1:-1} screen
+  local layout=()
+  for ((screen = 0; screen < screens; screen++)); do
+    layout+=(-screen "$screen" "$kScreen")
+  done
   exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 "$kScreen" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 "${layout[@]}" -nolisten tcp >"$work/xvfb.log" 2>&1 &
   pids+=($!)
   exec 3>&-
   wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
   export DISPLAY=":$(head -n 1 "$work/display")"
 
-  openbox --sm-disable >"$work/openbox.log" 2>&1 &
-  pids+=($!)
-  wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-  wait_for 10 wm_running || fail "the window manager did not start"
+  wm_running() {
+    DISPLAY="$DISPLAY.$1" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+  }
+  for ((screen = 0; screen < screens; screen++)); do
+    DISPLAY="$DISPLAY.$screen" openbox --sm-disable >"$work/openbox-$screen.log" 2>&1 &
+    pids+=($!)
+    wait_for 10 wm_running "$screen" || fail "the window manager of screen $screen did not start"
+  done
 }
 
 # --- the board on a screenshot of the game window -----------------------------------------------
