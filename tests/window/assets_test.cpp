@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 #include "assets/fonts.h"
@@ -65,6 +66,8 @@ class AssetsTest : public QObject {
     void zoomedPicturesFillTheirDevicePixels();
     void bannerTilesAreTheBoardsFacesOnWholePixels_data();
     void bannerTilesAreTheBoardsFacesOnWholePixels();
+    void bannersCarryTheirHeadlinesWhole_data();
+    void bannersCarryTheirHeadlinesWhole();
     void picturesDrawnTogetherAreThePicturesDrawnAlone_data();
     void picturesDrawnTogetherAreThePicturesDrawnAlone();
     void windowIconHasTheSmallSizes();
@@ -200,6 +203,47 @@ void AssetsTest::bannerTilesAreTheBoardsFacesOnWholePixels() {
         }
     }
     QVERIFY(opaque > face.width() * face.height() * 3 / 4);
+}
+
+void AssetsTest::bannersCarryTheirHeadlinesWhole_data() {
+    AddZoomsAndRatios();
+}
+
+// Each banner's white headline lies whole within its frame, between its left margin and its
+// tiles, centred on the banner's height: inside (18, 3)-(306, 86) designed pixels of the
+// 460 x 89 banner, whose tiles begin at x = 310.
+void AssetsTest::bannersCarryTheirHeadlinesWhole() {
+    QFETCH(qreal, zoom);
+    QFETCH(qreal, ratio);
+    const qreal scale = zoom * ratio;
+    const QRectF whole(18 * scale, 3 * scale, (306 - 18) * scale, (86 - 3) * scale);
+    const auto tilesLeft = static_cast<int>(310 * scale);
+    const QSizeF size = QSizeF(kBannerSize) * zoom;
+    for (const QPixmap& picture :
+         {PartnerBannerPicture(size, ratio), HomePageBannerPicture(size, ratio)}) {
+        const QImage banner = ImageOf(picture);
+        QRect ink;
+        int inked = 0;
+        for (int y = 0; y < banner.height(); ++y) {
+            for (int x = 0; x < tilesLeft; ++x) {
+                const QColor colour = banner.pixelColor(x, y);
+                if (std::min({colour.red(), colour.green(), colour.blue()}) >= 235) {
+                    ink |= QRect(x, y, 1, 1);
+                    ++inked;
+                }
+            }
+        }
+        QVERIFY2(inked > whole.width() * whole.height() / 50,
+                 qPrintable(QStringLiteral("%1 pixels of headline").arg(inked)));
+        QVERIFY2(whole.contains(QRectF(ink)),
+                 qPrintable(QStringLiteral("ink from (%1, %2) to (%3, %4)")
+                                .arg(ink.left())
+                                .arg(ink.top())
+                                .arg(ink.right())
+                                .arg(ink.bottom())));
+        QVERIFY2(std::abs(QRectF(ink).center().y() - banner.height() / 2.0) < 4 * scale,
+                 qPrintable(QStringLiteral("ink centred at y = %1").arg(QRectF(ink).center().y())));
+    }
 }
 
 void AssetsTest::picturesDrawnTogetherAreThePicturesDrawnAlone_data() {
