@@ -1,6 +1,9 @@
 // The pictures of the game window's controls: line pieces, countdown, start button, banners,
 // and the board's pictures drawn together after a change of zoom.
+#include <QFontMetricsF>
+#include <QHash>
 #include <QLinearGradient>
+#include <QPainterPath>
 #include <QRadialGradient>
 
 #include <array>
@@ -86,10 +89,32 @@ constexpr QRectF kBannerArea(QPointF(0, 0), kBannerSize);
 constexpr qreal kBannerTilesLeft =
     kBannerArea.right() - kBannerMargin - kTileFaceSize.width() - kBannerTileSpacing * 2;
 
-// The banner without its headline. What it is painted from is gathered here, on the calling
-// thread; the painting is safe on any thread.
+constexpr int kHeadlinePixelSize = 30;
+
+// The headline as the outlines of its glyphs, in designed pixels, left-aligned and centred on
+// the banner's height. Taken from the font once, on the GUI thread; filled as a shape, it is
+// painted with the rest of the banner on any thread.
+QPainterPath HeadlineOutline(const QString& headline) {
+    static QHash<QString, QPainterPath> outlines;
+    auto outline = outlines.constFind(headline);
+    if (outline == outlines.cend()) {
+        QFont font = HeiFont(10, true);
+        font.setPixelSize(kHeadlinePixelSize);
+        const QFontMetricsF metrics(font);
+        QPainterPath glyphs;
+        glyphs.addText(QPointF(kBannerMargin,
+                               (kBannerArea.height() - metrics.height()) / 2.0 + metrics.ascent()),
+                       font, headline);
+        outline = outlines.insert(headline, glyphs);
+    }
+    return *outline;
+}
+
+// The banner. What it is painted from is gathered here, on the calling thread; the painting is
+// safe on any thread.
 std::function<void(QPainter&)> BannerPainter(const BannerLook& look, QSizeF shown, qreal dpr) {
     const QRectF area = kBannerArea;
+    const QPainterPath headline = HeadlineOutline(look.headline);
     const qreal tilesTop = (area.height() - kTileFaceSize.height()) / 2.0;
     const QSizeF faceSize(kTileFaceSize.width() * shown.width() / kBannerSize.width(),
                           kTileFaceSize.height() * shown.height() / kBannerSize.height());
@@ -118,25 +143,15 @@ std::function<void(QPainter&)> BannerPainter(const BannerLook& look, QSizeF show
                 QPointF(kBannerTilesLeft + kBannerTileSpacing * static_cast<qreal>(i), tilesTop),
                 DrawnImage(kTileFaceSize, faceSize, dpr, tiles[i]));
         }
+
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.drawPath(headline);
     };
 }
 
-// The headline, drawn with the font: on the GUI thread only.
-void PaintHeadline(QPainter& painter, const QString& headline) {
-    QFont font = HeiFont(10, true);
-    font.setPixelSize(30);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(
-        QRectF(kBannerMargin, 0, kBannerTilesLeft - kBannerMargin, kBannerArea.height()),
-        Qt::AlignLeft | Qt::AlignVCenter, headline);
-}
-
 QPixmap BannerPicture(const QString& name, const BannerLook& look, QSizeF shown, qreal dpr) {
-    return CachedPicture(name, kBannerSize, shown, dpr, [=](QPainter& painter) {
-        BannerPainter(look, shown, dpr)(painter);
-        PaintHeadline(painter, look.headline);
-    });
+    return CachedPicture(name, kBannerSize, shown, dpr, BannerPainter(look, shown, dpr));
 }
 
 // The tiles on the banners: panda, rocket and balloon; apple, frog and gift.
@@ -160,8 +175,7 @@ std::vector<PictureOrder> BannerOrders(QSizeF size, qreal devicePixelRatio) {
     for (const auto& [name, look] : {std::pair{kPartnerBannerName, &kPartnerBanner},
                                      std::pair{kHomePageBannerName, &kHomePageBanner}}) {
         orders.push_back({name, kBannerSize, size, devicePixelRatio,
-                          BannerPainter(*look, size, devicePixelRatio),
-                          [look](QPainter& painter) { PaintHeadline(painter, look->headline); }});
+                          BannerPainter(*look, size, devicePixelRatio)});
     }
     return orders;
 }

@@ -118,11 +118,7 @@ void DrawPicturesTogether(std::vector<PictureOrder> orders) {
     }
     done->wait();
     for (std::size_t i = 0; i < orders.size(); ++i) {
-        const PictureOrder& order = orders[i];
-        if (order.paintOnGuiThread) {
-            PaintDesigned(drawn[i], order.designSize, order.size, order.paintOnGuiThread);
-        }
-        KeptPictures().insert(order.name, QPixmap::fromImage(std::move(drawn[i])));
+        KeptPictures().insert(orders[i].name, QPixmap::fromImage(std::move(drawn[i])));
     }
 }
 

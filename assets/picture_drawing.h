@@ -33,14 +33,13 @@ QImage DrawnImage(QSizeF designSize, QSizeF size, qreal devicePixelRatio,
 
 // A picture for DrawPicturesTogether: what CachedPicture takes. `paint` may run on any thread,
 // so it touches nothing that another thread may touch meanwhile: no fonts, no kept pictures.
-// What needs them, such as text, goes in `paintOnGuiThread`, painted over it afterwards.
+// What it needs of them, such as the outlines of a text's glyphs, is taken beforehand.
 struct PictureOrder {
     QString name;
     QSizeF designSize;
     QSizeF size;
     qreal devicePixelRatio;
     std::function<void(QPainter&)> paint;
-    std::function<void(QPainter&)> paintOnGuiThread = {};
 };
 
 // Draws those of `orders` that are not kept at their sizes yet side by side on Qt's thread pool
