@@ -1,0 +1,53 @@
+// The board's pictures drawn ahead at a change of zoom: the 36 faces of a dealt board and both
+// banners, drawn together on Qt's thread pool as the game window has them drawn, at the zooms
+// of the game window maximized on 1280 x 720, 1920 x 1080 and 3840 x 2160. Each iteration draws
+// them at another size than the one before, as a resize that changes the zoom does, so that
+// nothing kept is reused. Wall-clock time, since the drawing is shared between threads.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QList>
+
+#include "assets/pictures.h"
+
+namespace tessarin {
+namespace {
+
+// The zooms, in ten-thousandths, that bench/run-zoom finds maximized on its three screens.
+constexpr int kZoomsInTenThousandths[] = {9956, 15242, 31101};
+// The zoom of the next size down, as a window 40 pixels shorter has it at 3840 x 2160.
+constexpr qreal kShorter = 0.98;
+
+void BM_DrawBoardPicturesTogether(benchmark::State& state) {
+    const qreal zoom = static_cast<qreal>(state.range(0)) / 10000;
+    QList<Face> faces;
+    for (Kind kind = 1; kind <= kKindCount; ++kind) {
+        faces.append(Face::Normal(kind));
+    }
+    bool shorter = false;
+    for (auto _ : state) {
+        const qreal z = shorter ? zoom * kShorter : zoom;
+        shorter = !shorter;
+        DrawBoardPicturesTogether(faces, QSizeF(kTileFaceSize) * z, QSizeF(kBannerSize) * z, 1.0);
+    }
+}
+BENCHMARK(BM_DrawBoardPicturesTogether)
+    ->ArgName("zoom_x10000")
+    ->Arg(kZoomsInTenThousandths[0])
+    ->Arg(kZoomsInTenThousandths[1])
+    ->Arg(kZoomsInTenThousandths[2])
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tessarin
+
+int main(int argc, char* argv[]) {
+    // Pictures need fonts and Qt's pixmaps, never a screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
