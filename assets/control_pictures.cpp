@@ -1,10 +1,12 @@
 // The pictures of the game window's controls: line pieces, countdown, start button, banners,
 // and the board's pictures drawn together after a change of zoom.
-#include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QRawFont>
+#include <QTextLayout>
 
 #include <array>
 #include <iterator>
@@ -91,30 +93,43 @@ constexpr qreal kBannerTilesLeft =
 
 constexpr int kHeadlinePixelSize = 30;
 
-// The headline as the outlines of its glyphs, in designed pixels, left-aligned and centred on
-// the banner's height. Taken from the font once, on the GUI thread; filled as a shape, it is
-// painted with the rest of the banner on any thread.
-QPainterPath HeadlineOutline(const QString& headline) {
-    static QHash<QString, QPainterPath> outlines;
-    auto outline = outlines.constFind(headline);
-    if (outline == outlines.cend()) {
-        QFont font = HeiFont(10, true);
-        font.setPixelSize(kHeadlinePixelSize);
-        const QFontMetricsF metrics(font);
-        QPainterPath glyphs;
-        glyphs.addText(QPointF(kBannerMargin,
-                               (kBannerArea.height() - metrics.height()) / 2.0 + metrics.ascent()),
-                       font, headline);
-        outline = outlines.insert(headline, glyphs);
+// The headline as the outlines of its glyphs, one shape per glyph, in designed pixels,
+// left-aligned and centred on the banner's height. Taken from the font once, on the GUI thread;
+// filled as shapes, it is painted with the rest of the banner on any thread. Qt fills a shape
+// the size of a glyph several times faster than one that spans the line.
+QList<QPainterPath> HeadlineGlyphs(const QString& headline) {
+    static QHash<QString, QList<QPainterPath>> outlines;
+    if (const auto kept = outlines.constFind(headline); kept != outlines.cend()) {
+        return *kept;
     }
-    return *outline;
+    QFont font = HeiFont(10, true);
+    font.setPixelSize(kHeadlinePixelSize);
+    QTextLayout layout(headline, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const QPointF origin(kBannerMargin, (kBannerArea.height() - line.height()) / 2.0);
+    QList<QPainterPath> glyphs;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont runFont = run.rawFont();
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < indexes.size(); ++i) {
+            QPainterPath glyph = runFont.pathForGlyph(indexes[i]);
+            if (!glyph.isEmpty()) {
+                glyph.translate(origin + positions[i]);
+                glyphs.append(glyph);
+            }
+        }
+    }
+    return *outlines.insert(headline, glyphs);
 }
 
 // The banner. What it is painted from is gathered here, on the calling thread; the painting is
 // safe on any thread.
 std::function<void(QPainter&)> BannerPainter(const BannerLook& look, QSizeF shown, qreal dpr) {
     const QRectF area = kBannerArea;
-    const QPainterPath headline = HeadlineOutline(look.headline);
+    const QList<QPainterPath> headline = HeadlineGlyphs(look.headline);
     const qreal tilesTop = (area.height() - kTileFaceSize.height()) / 2.0;
     const QSizeF faceSize(kTileFaceSize.width() * shown.width() / kBannerSize.width(),
                           kTileFaceSize.height() * shown.height() / kBannerSize.height());
@@ -146,7 +161,9 @@ std::function<void(QPainter&)> BannerPainter(const BannerLook& look, QSizeF show
 
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::white);
-        painter.drawPath(headline);
+        for (const QPainterPath& glyph : headline) {
+            painter.drawPath(glyph);
+        }
     };
 }
 
