@@ -47,16 +47,6 @@ QHash<QString, QPixmap>& KeptPictures() {
     return kept;
 }
 
-// Paints on `canvas` in designed pixels, `designSize` filling it.
-void PaintDesigned(QImage& canvas, QSizeF designSize, QSizeF size,
-                   const std::function<void(QPainter&)>& paint) {
-    QPainter painter(&canvas);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                           QPainter::SmoothPixmapTransform);
-    painter.scale(size.width() / designSize.width(), size.height() / designSize.height());
-    paint(painter);
-}
-
 // The picture kept under `name` when it has that size and ratio, else null.
 const QPixmap* KeptAt(const QString& name, QSizeF size, qreal devicePixelRatio) {
     const auto kept = KeptPictures().constFind(name);
@@ -74,7 +64,14 @@ QImage DrawnImage(QSizeF designSize, QSizeF size, qreal devicePixelRatio,
     QImage canvas(DevicePixels(size, devicePixelRatio), QImage::Format_ARGB32_Premultiplied);
     canvas.setDevicePixelRatio(devicePixelRatio);
     canvas.fill(Qt::transparent);
-    PaintDesigned(canvas, designSize, size, paint);
+    {
+        // In designed pixels, `designSize` filling the canvas.
+        QPainter painter(&canvas);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                               QPainter::SmoothPixmapTransform);
+        painter.scale(size.width() / designSize.width(), size.height() / designSize.height());
+        paint(painter);
+    }
     return canvas;
 }
 
