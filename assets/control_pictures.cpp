@@ -249,10 +249,11 @@ QPixmap HomePageBannerPicture(QSizeF size, qreal devicePixelRatio) {
 }
 
 void DrawBoardPicturesTogether(const QList<Face>& faces, QSizeF faceSize, QSizeF bannerSize,
-                               qreal devicePixelRatio) {
+                               qreal devicePixelRatio, QColor boardBackground) {
     // The banners first: the shares take every n-th order, and the banners are the heaviest.
     std::vector<PictureOrder> orders = BannerOrders(bannerSize, devicePixelRatio);
-    std::vector<PictureOrder> faceOrders = TileFaceOrders(faces, faceSize, devicePixelRatio);
+    std::vector<PictureOrder> faceOrders =
+        BoardFaceOrders(faces, faceSize, devicePixelRatio, boardBackground);
     orders.insert(orders.end(), std::make_move_iterator(faceOrders.begin()),
                   std::make_move_iterator(faceOrders.end()));
     DrawPicturesTogether(std::move(orders));

@@ -60,7 +60,7 @@ const QPixmap* KeptAt(const QString& name, QSizeF size, qreal devicePixelRatio) 
 }  // namespace
 
 QImage DrawnImage(QSizeF designSize, QSizeF size, qreal devicePixelRatio,
-                  const std::function<void(QPainter&)>& paint) {
+                  const std::function<void(QPainter&)>& paint, QColor background) {
     QImage canvas(DevicePixels(size, devicePixelRatio), QImage::Format_ARGB32_Premultiplied);
     canvas.setDevicePixelRatio(devicePixelRatio);
     canvas.fill(Qt::transparent);
@@ -72,17 +72,26 @@ QImage DrawnImage(QSizeF designSize, QSizeF size, qreal devicePixelRatio,
         painter.scale(size.width() / designSize.width(), size.height() / designSize.height());
         paint(painter);
     }
-    return canvas;
+    if (background.alpha() != 255) {
+        return canvas;
+    }
+    // Laid on its background whole, as a widget would show it there: the same blend, so the
+    // same pixels.
+    QImage laid(canvas.size(), QImage::Format_RGB32);
+    laid.setDevicePixelRatio(devicePixelRatio);
+    laid.fill(background);
+    QPainter(&laid).drawImage(0, 0, canvas);
+    return laid;
 }
 
 QPixmap CachedPicture(const QString& name, QSizeF designSize, QSizeF size, qreal devicePixelRatio,
-                      const std::function<void(QPainter&)>& paint) {
+                      const std::function<void(QPainter&)>& paint, QColor background) {
     if (const QPixmap* kept = KeptAt(name, size, devicePixelRatio)) {
         return *kept;
     }
     // Drawing one picture may ask for another, which changes the kept pictures meanwhile.
     const QPixmap picture =
-        QPixmap::fromImage(DrawnImage(designSize, size, devicePixelRatio, paint));
+        QPixmap::fromImage(DrawnImage(designSize, size, devicePixelRatio, paint, background));
     KeptPictures().insert(name, picture);
     return picture;
 }
@@ -107,8 +116,8 @@ void DrawPicturesTogether(std::vector<PictureOrder> orders) {
         pool.start([&orders, &drawn, done, share, shares] {
             for (std::size_t i = share; i < orders.size(); i += shares) {
                 const PictureOrder& order = orders[i];
-                drawn[i] =
-                    DrawnImage(order.designSize, order.size, order.devicePixelRatio, order.paint);
+                drawn[i] = DrawnImage(order.designSize, order.size, order.devicePixelRatio,
+                                      order.paint, order.background);
             }
             done->count_down();
         });

@@ -2,6 +2,7 @@
 // asked for at another size.
 #pragma once
 
+#include <QColor>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -20,8 +21,12 @@ namespace tessarin {
 // that has the device pixels of `size`. The picture is kept under `name` and drawn again only
 // when it is asked for at another size or ratio; the picture of the earlier size is dropped
 // then, so the pictures kept are never more than one size's worth.
+// An opaque `background` lays the finished picture on that colour, as it would lie on a widget
+// of that colour, and makes it opaque: shown, it is copied rather than blended, and nothing
+// beneath it need be painted. The name must tell such a picture from the see-through one.
 QPixmap CachedPicture(const QString& name, QSizeF designSize, QSizeF size, qreal devicePixelRatio,
-                      const std::function<void(QPainter&)>& paint);
+                      const std::function<void(QPainter&)>& paint,
+                      QColor background = Qt::transparent);
 
 // The pictures kept: each name with the size in device pixels it is kept at.
 QHash<QString, QSize> KeptPictureSizes();
@@ -29,7 +34,7 @@ QHash<QString, QSize> KeptPictureSizes();
 // Draws a picture as CachedPicture does, without keeping it. Safe on any thread: it touches
 // nothing but its canvas and what `paint` touches.
 QImage DrawnImage(QSizeF designSize, QSizeF size, qreal devicePixelRatio,
-                  const std::function<void(QPainter&)>& paint);
+                  const std::function<void(QPainter&)>& paint, QColor background = Qt::transparent);
 
 // A picture for DrawPicturesTogether: what CachedPicture takes. `paint` may run on any thread,
 // so it touches nothing that another thread may touch meanwhile: no fonts, no kept pictures.
@@ -40,6 +45,7 @@ struct PictureOrder {
     QSizeF size;
     qreal devicePixelRatio;
     std::function<void(QPainter&)> paint;
+    QColor background = Qt::transparent;
 };
 
 // Draws those of `orders` that are not kept at their sizes yet side by side on Qt's thread pool

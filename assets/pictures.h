@@ -5,6 +5,7 @@
 // was drawn at.
 #pragma once
 
+#include <QColor>
 #include <QIcon>
 #include <QList>
 #include <QPixmap>
@@ -48,6 +49,10 @@ QPixmap TileFacePicture(Kind kind, bool highlighted, QSizeF size, qreal devicePi
 // The same at the designed size.
 QPixmap TileFacePicture(Kind kind, bool highlighted, qreal devicePixelRatio);
 QPixmap TileFacePicture(Kind kind, bool highlighted, qreal devicePixelRatio, TileArt art);
+// The face as the board shows it: laid on `background`, the colour beneath the board, and so
+// opaque. Kind 0 gives a null pixmap.
+QPixmap BoardFacePicture(Kind kind, bool highlighted, QSizeF size, qreal devicePixelRatio,
+                         QColor background);
 
 // The joining line's pieces: red to yellow across their thickness, stretched to length.
 QPixmap HorizontalLinePicture(QSizeF size, qreal devicePixelRatio);
@@ -65,11 +70,11 @@ QPixmap StartPointedAtPicture(QSizeF size, qreal devicePixelRatio);
 QPixmap PartnerBannerPicture(QSizeF size, qreal devicePixelRatio);
 QPixmap HomePageBannerPicture(QSizeF size, qreal devicePixelRatio);
 
-// Draws the tile faces among `faces` at `faceSize` and the two banners at `bannerSize` side by
-// side on the idle cores and keeps them, so that their views find them drawn: after a change of
-// zoom every one of them must be drawn anew at once.
+// Draws the board faces among `faces` at `faceSize` on `boardBackground` and the two banners at
+// `bannerSize` side by side on the idle cores and keeps them, so that their views find them
+// drawn: after a change of zoom every one of them must be drawn anew at once.
 void DrawBoardPicturesTogether(const QList<Face>& faces, QSizeF faceSize, QSizeF bannerSize,
-                               qreal devicePixelRatio);
+                               qreal devicePixelRatio, QColor boardBackground);
 
 // The bytes of the pictures kept for painting again.
 qint64 KeptPictureBytes();

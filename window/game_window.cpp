@@ -258,7 +258,8 @@ void Form1::DrawBoardPicturesAhead() {
         }
     }
     const auto& banner = static_cast<const PictureView&>(controlWidget(Control::Image13));
-    DrawBoardPicturesTogether(faces, size, banner.pictureSize(), surface_->devicePixelRatioF());
+    DrawBoardPicturesTogether(faces, size, banner.pictureSize(), surface_->devicePixelRatioF(),
+                              tileView(1).boardBackground());
 }
 
 void Form1::Image11_MouseMove() {

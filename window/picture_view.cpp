@@ -25,11 +25,27 @@ QPixmap PictureView::picture(QSizeF size, qreal devicePixelRatio) const {
 
 void PictureView::paintEvent(QPaintEvent* /*event*/) {
     const QPixmap shown = picture(stretched_ ? QSizeF(size()) : pictureSize_, devicePixelRatioF());
-    if (shown.isNull()) {
+    const bool opaque = testAttribute(Qt::WA_OpaquePaintEvent);
+    if (shown.isNull() && !opaque) {
         return;
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, shown);
+    if (opaque) {
+        // Nothing beneath an opaque view is painted: where its picture falls short of the view,
+        // by a device pixel at some ratios, the background shows.
+        const QSizeF covered = shown.deviceIndependentSize();
+        const QColor background = palette().color(backgroundRole());
+        if (covered.width() < width()) {
+            painter.fillRect(QRectF(covered.width(), 0, width() - covered.width(), height()),
+                             background);
+        }
+        if (covered.height() < height()) {
+            painter.fillRect(
+                QRectF(0, covered.height(), covered.width(), height() - covered.height()),
+                background);
+        }
+    }
 }
 
 void PictureView::mouseMoveEvent(QMouseEvent* /*event*/) {

@@ -1,6 +1,8 @@
 // A picture control of the game window: shows a picture at its own size or stretched over the
 // control, and reports clicks and, when asked to track the mouse, mouse movement. The picture
-// is drawn for the device pixels it covers at the window's zoom.
+// is drawn for the device pixels it covers at the window's zoom. A view marked opaque
+// (Qt::WA_OpaquePaintEvent) paints every pixel of itself: the background where its picture
+// falls short of it.
 #pragma once
 
 #include <QPixmap>

@@ -15,8 +15,13 @@ void TileView::setFace(Face face) {
     }
     if (face != face_) {
         face_ = face;
+        setAttribute(Qt::WA_OpaquePaintEvent, face.kind != kEmpty);
         update();
     }
+}
+
+QColor TileView::boardBackground() const {
+    return palette().color(backgroundRole());
 }
 
 void TileView::setVisible(bool visible) {
@@ -27,7 +32,8 @@ void TileView::setVisible(bool visible) {
 }
 
 QPixmap TileView::picture(QSizeF size, qreal devicePixelRatio) const {
-    return TileFacePicture(face_.kind, face_.highlighted, size, devicePixelRatio);
+    return BoardFacePicture(face_.kind, face_.highlighted, size, devicePixelRatio,
+                            boardBackground());
 }
 
 }  // namespace tessarin

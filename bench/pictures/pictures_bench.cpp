@@ -28,7 +28,8 @@ void BM_DrawBoardPicturesTogether(benchmark::State& state) {
     for (auto _ : state) {
         const qreal z = shorter ? zoom * kShorter : zoom;
         shorter = !shorter;
-        DrawBoardPicturesTogether(faces, QSizeF(kTileFaceSize) * z, QSizeF(kBannerSize) * z, 1.0);
+        DrawBoardPicturesTogether(faces, QSizeF(kTileFaceSize) * z, QSizeF(kBannerSize) * z, 1.0,
+                                  Qt::black);
     }
 }
 BENCHMARK(BM_DrawBoardPicturesTogether)

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <QTimer>
 
@@ -68,6 +69,8 @@ class AssetsTest : public QObject {
     void bannerTilesAreTheBoardsFacesOnWholePixels();
     void bannersCarryTheirHeadlinesWhole_data();
     void bannersCarryTheirHeadlinesWhole();
+    void boardFacesAreTheFacesLaidOnTheBoard_data();
+    void boardFacesAreTheFacesLaidOnTheBoard();
     void picturesDrawnTogetherAreThePicturesDrawnAlone_data();
     void picturesDrawnTogetherAreThePicturesDrawnAlone();
     void windowIconHasTheSmallSizes();
@@ -246,6 +249,31 @@ void AssetsTest::bannersCarryTheirHeadlinesWhole() {
     }
 }
 
+void AssetsTest::boardFacesAreTheFacesLaidOnTheBoard_data() {
+    AddZoomsAndRatios();
+}
+
+// A face as the board shows it is the see-through face laid on the colour beneath the board,
+// pixel for pixel what the face shows there, and opaque, so that its view is copied over
+// nothing painted beneath it.
+void AssetsTest::boardFacesAreTheFacesLaidOnTheBoard() {
+    QFETCH(qreal, zoom);
+    QFETCH(qreal, ratio);
+    const QColor board(0x20, 0x30, 0x40);
+    const QSizeF size = QSizeF(kTileFaceSize) * zoom;
+    for (const Face face : {Face::Normal(3), Face::Highlighted(36)}) {
+        const QPixmap laid = BoardFacePicture(face.kind, face.highlighted, size, ratio, board);
+        QVERIFY(!laid.hasAlphaChannel());
+        QPixmap expected(laid.size());
+        expected.setDevicePixelRatio(ratio);
+        expected.fill(board);
+        QPainter(&expected).drawPixmap(0, 0,
+                                       TileFacePicture(face.kind, face.highlighted, size, ratio));
+        QCOMPARE(ImageOf(laid), ImageOf(expected));
+    }
+    QVERIFY(BoardFacePicture(kEmpty, false, size, ratio, board).isNull());
+}
+
 void AssetsTest::picturesDrawnTogetherAreThePicturesDrawnAlone_data() {
     AddZoomsAndRatios();
 }
@@ -260,12 +288,13 @@ void AssetsTest::picturesDrawnTogetherAreThePicturesDrawnAlone() {
                                Face::Highlighted(36), Face::Blank()};
     const QSizeF faceSize = QSizeF(kTileFaceSize) * zoom;
     const QSizeF bannerSize = QSizeF(kBannerSize) * zoom;
+    const QColor board(Qt::black);
     constexpr qreal kLarger = 1.5;
     const auto drawAll = [&](qreal scale) {
         QList<QImage> pictures;
         for (const Face face : faces) {
-            pictures.append(
-                ImageOf(TileFacePicture(face.kind, face.highlighted, faceSize * scale, ratio)));
+            pictures.append(ImageOf(
+                BoardFacePicture(face.kind, face.highlighted, faceSize * scale, ratio, board)));
         }
         pictures.append(ImageOf(PartnerBannerPicture(bannerSize * scale, ratio)));
         pictures.append(ImageOf(HomePageBannerPicture(bannerSize * scale, ratio)));
@@ -276,7 +305,7 @@ void AssetsTest::picturesDrawnTogetherAreThePicturesDrawnAlone() {
     drawAll(kLarger);
     QVERIFY(KeptPictureSizes() != keptAlone);
 
-    DrawBoardPicturesTogether(faces, faceSize, bannerSize, ratio);
+    DrawBoardPicturesTogether(faces, faceSize, bannerSize, ratio, board);
 
     QCOMPARE(KeptPictureSizes(), keptAlone);
     QCOMPARE(drawAll(1.0), alone);

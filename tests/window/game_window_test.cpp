@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPaintEvent>
@@ -38,6 +39,7 @@ class GameWindowTest : public QObject {
     void menuStartLeavesTheStartPicture();
     void noTimerRunsBeforeTheFirstDeal();
     void countdownTickRepaintsOnlyTheBar();
+    void dealtTilesPaintEveryPixelOfTheirViews();
 };
 
 void GameWindowTest::tileViewsAreLaidOutHidden_data() {
@@ -390,6 +392,43 @@ void GameWindowTest::countdownTickRepaintsOnlyTheBar() {
     QVERIFY(before != after);
     QVERIFY(!painted.area.isEmpty());
     QCOMPARE(painted.area.subtracted(QRegion(before).united(after)), QRegion());
+}
+
+// Nothing beneath a dealt tile is painted, so its view paints every pixel of itself: its face
+// laid on the window's background, and that background where the face falls short of the view,
+// as it may by a device pixel at some ratios.
+void GameWindowTest::dealtTilesPaintEveryPixelOfTheirViews() {
+    WindowUnderTest window;
+    QVERIFY(window.Show());
+    Form1& form = *window.form;
+    form.menuAction(MenuItem::hard1).trigger();
+    TileView& view = form.tileView(1);
+    QVERIFY(view.isVisible());
+    const QColor background = form.centralWidget()->palette().color(QPalette::Window);
+    // The view alone, without its background, on a see-through canvas.
+    const auto paintedAlone = [&view] {
+        QImage canvas(view.size(), QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+        view.render(&canvas, QPoint(), QRegion(), QWidget::DrawChildren);
+        return canvas;
+    };
+    const auto unpainted = [](const QImage& canvas) {
+        int count = 0;
+        for (int y = 0; y < canvas.height(); ++y) {
+            for (int x = 0; x < canvas.width(); ++x) {
+                count += qAlpha(canvas.pixel(x, y)) != 255 ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    QCOMPARE(unpainted(paintedAlone()), 0);
+
+    view.setPictureSize(QSizeF(view.size()) - QSizeF(1.5, 1.5));
+    const QImage shortFace = paintedAlone();
+    QCOMPARE(unpainted(shortFace), 0);
+    QCOMPARE(shortFace.pixelColor(view.width() - 1, view.height() - 1), background);
+    QCOMPARE(shortFace.pixelColor(0, view.height() - 1), background);
+    QCOMPARE(shortFace.pixelColor(view.width() - 1, 0), background);
 }
 
 }  // namespace tessarin
