@@ -25,48 +25,55 @@ const QColor kLineOuter(0xff, 0x00, 0x00);
 const QColor kLineInner(0xff, 0xff, 0x00);
 
 QPixmap LinePicture(const QString& name, QSizeF size, Qt::Orientation across, QSizeF shown,
-                    qreal dpr) {
-    return CachedPicture(name, size, shown, dpr, [=](QPainter& painter) {
-        const QRectF area(QPointF(0, 0), size);
-        QLinearGradient gradient(area.topLeft(),
-                                 across == Qt::Vertical ? area.bottomLeft() : area.topRight());
-        gradient.setColorAt(0.0, kLineOuter);
-        gradient.setColorAt(1.0, kLineInner);
-        painter.fillRect(area, gradient);
-    });
+                    qreal dpr, QColor background) {
+    return CachedPicture(
+        name, size, shown, dpr,
+        [=](QPainter& painter) {
+            const QRectF area(QPointF(0, 0), size);
+            QLinearGradient gradient(area.topLeft(),
+                                     across == Qt::Vertical ? area.bottomLeft() : area.topRight());
+            gradient.setColorAt(0.0, kLineOuter);
+            gradient.setColorAt(1.0, kLineInner);
+            painter.fillRect(area, gradient);
+        },
+        background);
 }
 
 // The start button: a red rounded push-button with white 开始 on black. The pointed-at look is
 // wider and has a brighter rim.
-QPixmap ButtonPicture(const QString& name, QSizeF size, bool pointedAt, QSizeF shown, qreal dpr) {
-    return CachedPicture(name, size, shown, dpr, [=](QPainter& painter) {
-        const QRectF area(QPointF(0, 0), size);
-        painter.fillRect(area, Qt::black);
-        const QRectF button = area.adjusted(8, 8, -8, -8);
-        constexpr qreal radius = 16.0;
+QPixmap ButtonPicture(const QString& name, QSizeF size, bool pointedAt, QSizeF shown, qreal dpr,
+                      QColor background) {
+    return CachedPicture(
+        name, size, shown, dpr,
+        [=](QPainter& painter) {
+            const QRectF area(QPointF(0, 0), size);
+            painter.fillRect(area, Qt::black);
+            const QRectF button = area.adjusted(8, 8, -8, -8);
+            constexpr qreal radius = 16.0;
 
-        QLinearGradient body(button.topLeft(), button.bottomLeft());
-        body.setColorAt(0.0, pointedAt ? QColor(0xff, 0x5a, 0x4a) : QColor(0xe8, 0x2a, 0x20));
-        body.setColorAt(1.0, pointedAt ? QColor(0xc8, 0x10, 0x08) : QColor(0x98, 0x00, 0x00));
-        const QColor rim = pointedAt ? QColor(0xff, 0xd8, 0x40) : QColor(0x6a, 0x00, 0x00);
-        painter.setPen(QPen(rim, pointedAt ? 4.0 : 3.0));
-        painter.setBrush(body);
-        painter.drawRoundedRect(button, radius, radius);
+            QLinearGradient body(button.topLeft(), button.bottomLeft());
+            body.setColorAt(0.0, pointedAt ? QColor(0xff, 0x5a, 0x4a) : QColor(0xe8, 0x2a, 0x20));
+            body.setColorAt(1.0, pointedAt ? QColor(0xc8, 0x10, 0x08) : QColor(0x98, 0x00, 0x00));
+            const QColor rim = pointedAt ? QColor(0xff, 0xd8, 0x40) : QColor(0x6a, 0x00, 0x00);
+            painter.setPen(QPen(rim, pointedAt ? 4.0 : 3.0));
+            painter.setBrush(body);
+            painter.drawRoundedRect(button, radius, radius);
 
-        const QRectF gloss = button.adjusted(6, 4, -6, -button.height() / 2);
-        QLinearGradient shine(gloss.topLeft(), gloss.bottomLeft());
-        shine.setColorAt(0.0, QColor(255, 255, 255, 120));
-        shine.setColorAt(1.0, QColor(255, 255, 255, 0));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(shine);
-        painter.drawRoundedRect(gloss, radius - 4, radius - 4);
+            const QRectF gloss = button.adjusted(6, 4, -6, -button.height() / 2);
+            QLinearGradient shine(gloss.topLeft(), gloss.bottomLeft());
+            shine.setColorAt(0.0, QColor(255, 255, 255, 120));
+            shine.setColorAt(1.0, QColor(255, 255, 255, 0));
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(shine);
+            painter.drawRoundedRect(gloss, radius - 4, radius - 4);
 
-        QFont font = HeiFont(10, true);
-        font.setPixelSize(40);
-        painter.setFont(font);
-        painter.setPen(Qt::white);
-        painter.drawText(button, Qt::AlignCenter, QStringLiteral("开始"));
-    });
+            QFont font = HeiFont(10, true);
+            font.setPixelSize(40);
+            painter.setFont(font);
+            painter.setPen(Qt::white);
+            painter.drawText(button, Qt::AlignCenter, QStringLiteral("开始"));
+        },
+        background);
 }
 
 struct BannerLook {
@@ -167,8 +174,10 @@ std::function<void(QPainter&)> BannerPainter(const BannerLook& look, QSizeF show
     };
 }
 
-QPixmap BannerPicture(const QString& name, const BannerLook& look, QSizeF shown, qreal dpr) {
-    return CachedPicture(name, kBannerSize, shown, dpr, BannerPainter(look, shown, dpr));
+QPixmap BannerPicture(const QString& name, const BannerLook& look, QSizeF shown, qreal dpr,
+                      QColor background) {
+    return CachedPicture(name, kBannerSize, shown, dpr, BannerPainter(look, shown, dpr),
+                         background);
 }
 
 // The tiles on the banners: panda, rocket and balloon; apple, frog and gift.
@@ -187,73 +196,77 @@ const QString kPartnerBannerName = QStringLiteral("banner/partner");
 const QString kHomePageBannerName = QStringLiteral("banner/home");
 
 // The orders for the two banners, gathered on the GUI thread.
-std::vector<PictureOrder> BannerOrders(QSizeF size, qreal devicePixelRatio) {
+std::vector<PictureOrder> BannerOrders(QSizeF size, qreal devicePixelRatio, QColor background) {
     std::vector<PictureOrder> orders;
     for (const auto& [name, look] : {std::pair{kPartnerBannerName, &kPartnerBanner},
                                      std::pair{kHomePageBannerName, &kHomePageBanner}}) {
         orders.push_back({name, kBannerSize, size, devicePixelRatio,
-                          BannerPainter(*look, size, devicePixelRatio)});
+                          BannerPainter(*look, size, devicePixelRatio), background});
     }
     return orders;
 }
 
 }  // namespace
 
-QPixmap HorizontalLinePicture(QSizeF size, qreal devicePixelRatio) {
+QPixmap HorizontalLinePicture(QSizeF size, qreal devicePixelRatio, QColor background) {
     return LinePicture(QStringLiteral("line/h"), kHorizontalLineSize, Qt::Vertical, size,
-                       devicePixelRatio);
+                       devicePixelRatio, background);
 }
 
-QPixmap VerticalLinePicture(QSizeF size, qreal devicePixelRatio) {
+QPixmap VerticalLinePicture(QSizeF size, qreal devicePixelRatio, QColor background) {
     return LinePicture(QStringLiteral("line/v"), kVerticalLineSize, Qt::Horizontal, size,
-                       devicePixelRatio);
+                       devicePixelRatio, background);
 }
 
-QPixmap CountdownFramePicture(QSizeF size, qreal devicePixelRatio) {
-    return CachedPicture(QStringLiteral("countdown/frame"), kCountdownFrameSize, size,
-                         devicePixelRatio, [](QPainter& painter) {
-                             const QRectF area(QPointF(0, 0), kCountdownFrameSize);
-                             QLinearGradient colours(area.topLeft(), area.topRight());
-                             colours.setColorAt(0.0, QColor(0xff, 0x00, 0x00));
-                             colours.setColorAt(0.5, QColor(0xff, 0xff, 0x00));
-                             colours.setColorAt(1.0, QColor(0x00, 0xc0, 0x00));
-                             painter.setPen(QPen(Qt::black, 1.0));
-                             painter.setBrush(colours);
-                             painter.drawRect(area.adjusted(0.5, 0.5, -0.5, -0.5));
-                         });
+QPixmap CountdownFramePicture(QSizeF size, qreal devicePixelRatio, QColor background) {
+    return CachedPicture(
+        QStringLiteral("countdown/frame"), kCountdownFrameSize, size, devicePixelRatio,
+        [](QPainter& painter) {
+            const QRectF area(QPointF(0, 0), kCountdownFrameSize);
+            QLinearGradient colours(area.topLeft(), area.topRight());
+            colours.setColorAt(0.0, QColor(0xff, 0x00, 0x00));
+            colours.setColorAt(0.5, QColor(0xff, 0xff, 0x00));
+            colours.setColorAt(1.0, QColor(0x00, 0xc0, 0x00));
+            painter.setPen(QPen(Qt::black, 1.0));
+            painter.setBrush(colours);
+            painter.drawRect(area.adjusted(0.5, 0.5, -0.5, -0.5));
+        },
+        background);
 }
 
-QPixmap CountdownBarPicture(QSizeF size, qreal devicePixelRatio) {
-    return CachedPicture(QStringLiteral("countdown/bar"), kCountdownBarSize, size, devicePixelRatio,
-                         [](QPainter& painter) {
-                             painter.fillRect(QRectF(QPointF(0, 0), kCountdownBarSize), Qt::black);
-                         });
+QPixmap CountdownBarPicture(QSizeF size, qreal devicePixelRatio, QColor background) {
+    return CachedPicture(
+        QStringLiteral("countdown/bar"), kCountdownBarSize, size, devicePixelRatio,
+        [](QPainter& painter) {
+            painter.fillRect(QRectF(QPointF(0, 0), kCountdownBarSize), Qt::black);
+        },
+        background);
 }
 
-QPixmap StartPicture(QSizeF size, qreal devicePixelRatio) {
+QPixmap StartPicture(QSizeF size, qreal devicePixelRatio, QColor background) {
     return ButtonPicture(QStringLiteral("start/plain"), kStartPictureSize, false, size,
-                         devicePixelRatio);
+                         devicePixelRatio, background);
 }
 
-QPixmap StartPointedAtPicture(QSizeF size, qreal devicePixelRatio) {
+QPixmap StartPointedAtPicture(QSizeF size, qreal devicePixelRatio, QColor background) {
     return ButtonPicture(QStringLiteral("start/pointed"), kStartPointedAtSize, true, size,
-                         devicePixelRatio);
+                         devicePixelRatio, background);
 }
 
-QPixmap PartnerBannerPicture(QSizeF size, qreal devicePixelRatio) {
-    return BannerPicture(kPartnerBannerName, kPartnerBanner, size, devicePixelRatio);
+QPixmap PartnerBannerPicture(QSizeF size, qreal devicePixelRatio, QColor background) {
+    return BannerPicture(kPartnerBannerName, kPartnerBanner, size, devicePixelRatio, background);
 }
 
-QPixmap HomePageBannerPicture(QSizeF size, qreal devicePixelRatio) {
-    return BannerPicture(kHomePageBannerName, kHomePageBanner, size, devicePixelRatio);
+QPixmap HomePageBannerPicture(QSizeF size, qreal devicePixelRatio, QColor background) {
+    return BannerPicture(kHomePageBannerName, kHomePageBanner, size, devicePixelRatio, background);
 }
 
 void DrawBoardPicturesTogether(const QList<Face>& faces, QSizeF faceSize, QSizeF bannerSize,
                                qreal devicePixelRatio, QColor boardBackground) {
     // The banners first: the shares take every n-th order, and the banners are the heaviest.
-    std::vector<PictureOrder> orders = BannerOrders(bannerSize, devicePixelRatio);
+    std::vector<PictureOrder> orders = BannerOrders(bannerSize, devicePixelRatio, boardBackground);
     std::vector<PictureOrder> faceOrders =
-        BoardFaceOrders(faces, faceSize, devicePixelRatio, boardBackground);
+        TileFaceOrders(faces, faceSize, devicePixelRatio, boardBackground);
     orders.insert(orders.end(), std::make_move_iterator(faceOrders.begin()),
                   std::make_move_iterator(faceOrders.end()));
     DrawPicturesTogether(std::move(orders));

@@ -47,9 +47,14 @@ QHash<QString, QPixmap>& KeptPictures() {
     return kept;
 }
 
-// The picture kept under `name` when it has that size and ratio, else null.
-const QPixmap* KeptAt(const QString& name, QSizeF size, qreal devicePixelRatio) {
-    const auto kept = KeptPictures().constFind(name);
+// What a picture is kept under: its name, and the colour it is laid on.
+QString KeptName(const QString& name, QColor background) {
+    return background.alpha() == 255 ? name + QStringLiteral(" on ") + background.name() : name;
+}
+
+// The picture kept under `keptName` when it has that size and ratio, else null.
+const QPixmap* KeptAt(const QString& keptName, QSizeF size, qreal devicePixelRatio) {
+    const auto kept = KeptPictures().constFind(keptName);
     if (kept == KeptPictures().cend() || kept->size() != DevicePixels(size, devicePixelRatio) ||
         kept->devicePixelRatio() != devicePixelRatio) {
         return nullptr;
@@ -86,19 +91,21 @@ QImage DrawnImage(QSizeF designSize, QSizeF size, qreal devicePixelRatio,
 
 QPixmap CachedPicture(const QString& name, QSizeF designSize, QSizeF size, qreal devicePixelRatio,
                       const std::function<void(QPainter&)>& paint, QColor background) {
-    if (const QPixmap* kept = KeptAt(name, size, devicePixelRatio)) {
+    const QString keptName = KeptName(name, background);
+    if (const QPixmap* kept = KeptAt(keptName, size, devicePixelRatio)) {
         return *kept;
     }
     // Drawing one picture may ask for another, which changes the kept pictures meanwhile.
     const QPixmap picture =
         QPixmap::fromImage(DrawnImage(designSize, size, devicePixelRatio, paint, background));
-    KeptPictures().insert(name, picture);
+    KeptPictures().insert(keptName, picture);
     return picture;
 }
 
 void DrawPicturesTogether(std::vector<PictureOrder> orders) {
     std::erase_if(orders, [](const PictureOrder& order) {
-        return KeptAt(order.name, order.size, order.devicePixelRatio) != nullptr;
+        return KeptAt(KeptName(order.name, order.background), order.size, order.devicePixelRatio) !=
+               nullptr;
     });
     if (orders.empty()) {
         return;
@@ -124,7 +131,8 @@ void DrawPicturesTogether(std::vector<PictureOrder> orders) {
     }
     done->wait();
     for (std::size_t i = 0; i < orders.size(); ++i) {
-        KeptPictures().insert(orders[i].name, QPixmap::fromImage(std::move(drawn[i])));
+        KeptPictures().insert(KeptName(orders[i].name, orders[i].background),
+                              QPixmap::fromImage(std::move(drawn[i])));
     }
 }
 

@@ -23,12 +23,13 @@ namespace tessarin {
 // then, so the pictures kept are never more than one size's worth.
 // An opaque `background` lays the finished picture on that colour, as it would lie on a widget
 // of that colour, and makes it opaque: shown, it is copied rather than blended, and nothing
-// beneath it need be painted. The name must tell such a picture from the see-through one.
+// beneath it need be painted. It is kept apart from the see-through picture of the same name.
 QPixmap CachedPicture(const QString& name, QSizeF designSize, QSizeF size, qreal devicePixelRatio,
                       const std::function<void(QPainter&)>& paint,
                       QColor background = Qt::transparent);
 
-// The pictures kept: each name with the size in device pixels it is kept at.
+// The pictures kept: each name, with the colour it is laid on if any, and the size in device
+// pixels it is kept at.
 QHash<QString, QSize> KeptPictureSizes();
 
 // Draws a picture as CachedPicture does, without keeping it. Safe on any thread: it touches

@@ -2,7 +2,8 @@
 // shown at (logical pixels, the designed size below times the window's zoom, or any size for a
 // stretched picture) times the device pixel ratio of the screen. So they stay crisp at any zoom
 // and scaling; no finished picture is ever scaled. Every picture is kept at the last size it
-// was drawn at.
+// was drawn at. The pictures of the game window's views take the colour they are laid on: an
+// opaque one gives the picture as it shows on that colour, opaque itself (CachedPicture).
 #pragma once
 
 #include <QColor>
@@ -43,36 +44,40 @@ TileArt AvailableTileArt();
 
 // The face of tile kind 1..36, or its highlighted face (the same picture on a paler
 // background). Kind 0 gives a null pixmap: the blank face of an empty cell.
-QPixmap TileFacePicture(Kind kind, bool highlighted, QSizeF size, qreal devicePixelRatio);
+QPixmap TileFacePicture(Kind kind, bool highlighted, QSizeF size, qreal devicePixelRatio,
+                        QColor background = Qt::transparent);
 QPixmap TileFacePicture(Kind kind, bool highlighted, QSizeF size, qreal devicePixelRatio,
                         TileArt art);
 // The same at the designed size.
 QPixmap TileFacePicture(Kind kind, bool highlighted, qreal devicePixelRatio);
 QPixmap TileFacePicture(Kind kind, bool highlighted, qreal devicePixelRatio, TileArt art);
-// The face as the board shows it: laid on `background`, the colour beneath the board, and so
-// opaque. Kind 0 gives a null pixmap.
-QPixmap BoardFacePicture(Kind kind, bool highlighted, QSizeF size, qreal devicePixelRatio,
-                         QColor background);
 
 // The joining line's pieces: red to yellow across their thickness, stretched to length.
-QPixmap HorizontalLinePicture(QSizeF size, qreal devicePixelRatio);
-QPixmap VerticalLinePicture(QSizeF size, qreal devicePixelRatio);
+QPixmap HorizontalLinePicture(QSizeF size, qreal devicePixelRatio,
+                              QColor background = Qt::transparent);
+QPixmap VerticalLinePicture(QSizeF size, qreal devicePixelRatio,
+                            QColor background = Qt::transparent);
 
 // The countdown: the coloured frame and the black bar that grows over it.
-QPixmap CountdownFramePicture(QSizeF size, qreal devicePixelRatio);
-QPixmap CountdownBarPicture(QSizeF size, qreal devicePixelRatio);
+QPixmap CountdownFramePicture(QSizeF size, qreal devicePixelRatio,
+                              QColor background = Qt::transparent);
+QPixmap CountdownBarPicture(QSizeF size, qreal devicePixelRatio,
+                            QColor background = Qt::transparent);
 
 // The start button, plain and pointed at.
-QPixmap StartPicture(QSizeF size, qreal devicePixelRatio);
-QPixmap StartPointedAtPicture(QSizeF size, qreal devicePixelRatio);
+QPixmap StartPicture(QSizeF size, qreal devicePixelRatio, QColor background = Qt::transparent);
+QPixmap StartPointedAtPicture(QSizeF size, qreal devicePixelRatio,
+                              QColor background = Qt::transparent);
 
 // The two link banners below the board.
-QPixmap PartnerBannerPicture(QSizeF size, qreal devicePixelRatio);
-QPixmap HomePageBannerPicture(QSizeF size, qreal devicePixelRatio);
+QPixmap PartnerBannerPicture(QSizeF size, qreal devicePixelRatio,
+                             QColor background = Qt::transparent);
+QPixmap HomePageBannerPicture(QSizeF size, qreal devicePixelRatio,
+                              QColor background = Qt::transparent);
 
-// Draws the board faces among `faces` at `faceSize` on `boardBackground` and the two banners at
-// `bannerSize` side by side on the idle cores and keeps them, so that their views find them
-// drawn: after a change of zoom every one of them must be drawn anew at once.
+// Draws the tile faces among `faces` at `faceSize` and the two banners at `bannerSize`, laid on
+// `boardBackground`, side by side on the idle cores and keeps them, so that their views find
+// them drawn: after a change of zoom every one of them must be drawn anew at once.
 void DrawBoardPicturesTogether(const QList<Face>& faces, QSizeF faceSize, QSizeF bannerSize,
                                qreal devicePixelRatio, QColor boardBackground);
 

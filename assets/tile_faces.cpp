@@ -318,16 +318,11 @@ bool HasFace(Kind kind) {
     return kind >= 1 && kind <= kKindCount;
 }
 
-// A face laid on a background is a picture of its own.
-QString FaceName(Kind kind, bool highlighted, TileArt art, QColor background) {
-    QString name = QStringLiteral("face/%1/%2/%3")
-                       .arg(art == TileArt::Emoji ? 'e' : 's')
-                       .arg(kind)
-                       .arg(highlighted ? 'h' : 'n');
-    if (background.alpha() == 255) {
-        name += QStringLiteral("/on/") + background.name();
-    }
-    return name;
+QString FaceName(Kind kind, bool highlighted, TileArt art) {
+    return QStringLiteral("face/%1/%2/%3")
+        .arg(art == TileArt::Emoji ? 'e' : 's')
+        .arg(kind)
+        .arg(highlighted ? 'h' : 'n');
 }
 
 QPixmap FacePicture(Kind kind, bool highlighted, QSizeF size, qreal devicePixelRatio, TileArt art,
@@ -336,7 +331,7 @@ QPixmap FacePicture(Kind kind, bool highlighted, QSizeF size, qreal devicePixelR
         return {};
     }
     return CachedPicture(
-        FaceName(kind, highlighted, art, background), kTileFaceSize, size, devicePixelRatio,
+        FaceName(kind, highlighted, art), kTileFaceSize, size, devicePixelRatio,
         [=](QPainter& painter) {
             PaintFace(painter, GatherFace(kind, highlighted, art, size, devicePixelRatio));
         },
@@ -350,8 +345,9 @@ TileArt AvailableTileArt() {
     return art;
 }
 
-QPixmap TileFacePicture(Kind kind, bool highlighted, QSizeF size, qreal devicePixelRatio) {
-    return TileFacePicture(kind, highlighted, size, devicePixelRatio, AvailableTileArt());
+QPixmap TileFacePicture(Kind kind, bool highlighted, QSizeF size, qreal devicePixelRatio,
+                        QColor background) {
+    return FacePicture(kind, highlighted, size, devicePixelRatio, AvailableTileArt(), background);
 }
 
 QPixmap TileFacePicture(Kind kind, bool highlighted, QSizeF size, qreal devicePixelRatio,
@@ -359,21 +355,15 @@ QPixmap TileFacePicture(Kind kind, bool highlighted, QSizeF size, qreal devicePi
     return FacePicture(kind, highlighted, size, devicePixelRatio, art, Qt::transparent);
 }
 
-QPixmap BoardFacePicture(Kind kind, bool highlighted, QSizeF size, qreal devicePixelRatio,
-                         QColor background) {
-    return FacePicture(kind, highlighted, size, devicePixelRatio, AvailableTileArt(), background);
-}
-
-std::vector<PictureOrder> BoardFaceOrders(const QList<Face>& faces, QSizeF size,
-                                          qreal devicePixelRatio, QColor background) {
+std::vector<PictureOrder> TileFaceOrders(const QList<Face>& faces, QSizeF size,
+                                         qreal devicePixelRatio, QColor background) {
     const TileArt art = AvailableTileArt();
     std::vector<PictureOrder> orders;
     for (const Face face : faces) {
         if (HasFace(face.kind)) {
-            orders.push_back({FaceName(face.kind, face.highlighted, art, background), kTileFaceSize,
-                              size, devicePixelRatio,
-                              TileFacePainter(face.kind, face.highlighted, size, devicePixelRatio),
-                              background});
+            orders.push_back(
+                {FaceName(face.kind, face.highlighted, art), kTileFaceSize, size, devicePixelRatio,
+                 TileFacePainter(face.kind, face.highlighted, size, devicePixelRatio), background});
         }
     }
     return orders;

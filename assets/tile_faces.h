@@ -15,10 +15,10 @@
 
 namespace tessarin {
 
-// The orders for the faces of tile kinds 1..36 among `faces` as BoardFacePicture draws them on
-// `background`, gathered on the GUI thread.
-std::vector<PictureOrder> BoardFaceOrders(const QList<Face>& faces, QSizeF size,
-                                          qreal devicePixelRatio, QColor background);
+// The orders for the faces of tile kinds 1..36 among `faces`, laid on `background`, gathered on
+// the GUI thread.
+std::vector<PictureOrder> TileFaceOrders(const QList<Face>& faces, QSizeF size,
+                                         qreal devicePixelRatio, QColor background);
 
 // Paints the face of a tile kind, highlighted or not, as TileFacePicture draws it at `size`;
 // what it is painted from is gathered now, on the calling thread, and the painting is safe on

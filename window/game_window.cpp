@@ -114,6 +114,10 @@ void Form1::CreateControls() {
     // The countdown bar is solid and grows over the frame once a second: with nothing of the
     // frame showing through it, Qt need not paint the frame beneath it first.
     controlWidget(Control::Image10).setAttribute(Qt::WA_OpaquePaintEvent);
+    // The banners, like the dealt tiles, lie on the bare background: laid on it, they are
+    // copied over nothing painted beneath them.
+    controlWidget(Control::Image13).setAttribute(Qt::WA_OpaquePaintEvent);
+    controlWidget(Control::Image14).setAttribute(Qt::WA_OpaquePaintEvent);
 
     auto& start = static_cast<PictureView&>(controlWidget(Control::Image11));
     start.setMouseTracking(true);
@@ -258,8 +262,9 @@ void Form1::DrawBoardPicturesAhead() {
         }
     }
     const auto& banner = static_cast<const PictureView&>(controlWidget(Control::Image13));
+    // The faces and the banners lie on the same background.
     DrawBoardPicturesTogether(faces, size, banner.pictureSize(), surface_->devicePixelRatioF(),
-                              tileView(1).boardBackground());
+                              banner.pictureBackground());
 }
 
 void Form1::Image11_MouseMove() {

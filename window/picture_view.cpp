@@ -19,12 +19,19 @@ void PictureView::setPictureSize(QSizeF size) {
     }
 }
 
-QPixmap PictureView::picture(QSizeF size, qreal devicePixelRatio) const {
-    return picture_ != nullptr ? picture_(size, devicePixelRatio) : QPixmap();
+QColor PictureView::pictureBackground() const {
+    return testAttribute(Qt::WA_OpaquePaintEvent) ? palette().color(backgroundRole())
+                                                  : QColor(Qt::transparent);
+}
+
+QPixmap PictureView::picture(QSizeF size, qreal devicePixelRatio, QColor background) const {
+    return picture_ != nullptr ? picture_(size, devicePixelRatio, background) : QPixmap();
 }
 
 void PictureView::paintEvent(QPaintEvent* /*event*/) {
-    const QPixmap shown = picture(stretched_ ? QSizeF(size()) : pictureSize_, devicePixelRatioF());
+    const QColor background = pictureBackground();
+    const QPixmap shown =
+        picture(stretched_ ? QSizeF(size()) : pictureSize_, devicePixelRatioF(), background);
     const bool opaque = testAttribute(Qt::WA_OpaquePaintEvent);
     if (shown.isNull() && !opaque) {
         return;
@@ -35,7 +42,6 @@ void PictureView::paintEvent(QPaintEvent* /*event*/) {
         // Nothing beneath an opaque view is painted: where its picture falls short of the view,
         // by a device pixel at some ratios, the background shows.
         const QSizeF covered = shown.deviceIndependentSize();
-        const QColor background = palette().color(backgroundRole());
         if (covered.width() < width()) {
             painter.fillRect(QRectF(covered.width(), 0, width() - covered.width(), height()),
                              background);

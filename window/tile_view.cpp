@@ -20,10 +20,6 @@ void TileView::setFace(Face face) {
     }
 }
 
-QColor TileView::boardBackground() const {
-    return palette().color(backgroundRole());
-}
-
 void TileView::setVisible(bool visible) {
     if (visible == isHidden()) {
         ForgetPress(this);
@@ -31,9 +27,8 @@ void TileView::setVisible(bool visible) {
     PictureView::setVisible(visible);
 }
 
-QPixmap TileView::picture(QSizeF size, qreal devicePixelRatio) const {
-    return BoardFacePicture(face_.kind, face_.highlighted, size, devicePixelRatio,
-                            boardBackground());
+QPixmap TileView::picture(QSizeF size, qreal devicePixelRatio, QColor background) const {
+    return TileFacePicture(face_.kind, face_.highlighted, size, devicePixelRatio, background);
 }
 
 }  // namespace tessarin

@@ -1,13 +1,11 @@
 // A tile view Image2(n): shows the face of the tile in its cell, highlighted or not, or
 // nothing for an empty cell. Its face is drawn when it is painted at a size not drawn yet; after
-// a change of zoom the window has every face on the board drawn ahead, before the repaint. The
-// face is laid on the window's background, which is all that lies beneath the tiles once they
-// are dealt, so a view that shows one is opaque and nothing beneath it is painted. Once it shows
-// another tile, or none, a quick press on it is a click of its own, never the second half of a
-// double-click on the tile it showed before.
+// a change of zoom the window has every face on the board drawn ahead, before the repaint. Once
+// the tiles are dealt nothing but the window's background lies beneath them, so a view that
+// shows a face is opaque: the face is laid on the background. Once it shows another tile, or
+// none, a quick press on it is a click of its own, never the second half of a double-click on
+// the tile it showed before.
 #pragma once
-
-#include <QColor>
 
 #include "rules/window_ops.h"
 #include "window/picture_view.h"
@@ -23,12 +21,10 @@ class TileView final : public PictureView {
     ViewIndex index() const { return index_; }
     Face face() const { return face_; }
     void setFace(Face face);
-    // The colour the faces are laid on: the window's background beneath the board.
-    QColor boardBackground() const;
     void setVisible(bool visible) override;
 
   protected:
-    QPixmap picture(QSizeF size, qreal devicePixelRatio) const override;
+    QPixmap picture(QSizeF size, qreal devicePixelRatio, QColor background) const override;
 
   private:
     ViewIndex index_;

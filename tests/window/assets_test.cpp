@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "assets/fonts.h"
 #include "assets/picture_drawing.h"
@@ -69,8 +70,8 @@ class AssetsTest : public QObject {
     void bannerTilesAreTheBoardsFacesOnWholePixels();
     void bannersCarryTheirHeadlinesWhole_data();
     void bannersCarryTheirHeadlinesWhole();
-    void boardFacesAreTheFacesLaidOnTheBoard_data();
-    void boardFacesAreTheFacesLaidOnTheBoard();
+    void picturesLaidOnTheBoardAreHowTheyShowThere_data();
+    void picturesLaidOnTheBoardAreHowTheyShowThere();
     void picturesDrawnTogetherAreThePicturesDrawnAlone_data();
     void picturesDrawnTogetherAreThePicturesDrawnAlone();
     void windowIconHasTheSmallSizes();
@@ -249,29 +250,38 @@ void AssetsTest::bannersCarryTheirHeadlinesWhole() {
     }
 }
 
-void AssetsTest::boardFacesAreTheFacesLaidOnTheBoard_data() {
+void AssetsTest::picturesLaidOnTheBoardAreHowTheyShowThere_data() {
     AddZoomsAndRatios();
 }
 
-// A face as the board shows it is the see-through face laid on the colour beneath the board,
-// pixel for pixel what the face shows there, and opaque, so that its view is copied over
-// nothing painted beneath it.
-void AssetsTest::boardFacesAreTheFacesLaidOnTheBoard() {
+// A face or banner laid on the colour beneath the board is pixel for pixel the see-through
+// picture shown there, and opaque, so that its view is copied over nothing painted beneath it.
+// The see-through picture of the same name is kept beside it.
+void AssetsTest::picturesLaidOnTheBoardAreHowTheyShowThere() {
     QFETCH(qreal, zoom);
     QFETCH(qreal, ratio);
     const QColor board(0x20, 0x30, 0x40);
-    const QSizeF size = QSizeF(kTileFaceSize) * zoom;
-    for (const Face face : {Face::Normal(3), Face::Highlighted(36)}) {
-        const QPixmap laid = BoardFacePicture(face.kind, face.highlighted, size, ratio, board);
+    const QSizeF faceSize = QSizeF(kTileFaceSize) * zoom;
+    const QSizeF bannerSize = QSizeF(kBannerSize) * zoom;
+    const std::function<QPixmap(QColor)> pictures[] = {
+        [&](QColor on) { return TileFacePicture(3, false, faceSize, ratio, on); },
+        [&](QColor on) { return TileFacePicture(36, true, faceSize, ratio, on); },
+        [&](QColor on) { return PartnerBannerPicture(bannerSize, ratio, on); },
+        [&](QColor on) { return HomePageBannerPicture(bannerSize, ratio, on); },
+    };
+    for (const auto& picture : pictures) {
+        const QPixmap laid = picture(board);
         QVERIFY(!laid.hasAlphaChannel());
+        const QPixmap seeThrough = picture(Qt::transparent);
+        QVERIFY(seeThrough.cacheKey() != laid.cacheKey());
         QPixmap expected(laid.size());
         expected.setDevicePixelRatio(ratio);
         expected.fill(board);
-        QPainter(&expected).drawPixmap(0, 0,
-                                       TileFacePicture(face.kind, face.highlighted, size, ratio));
+        QPainter(&expected).drawPixmap(0, 0, seeThrough);
         QCOMPARE(ImageOf(laid), ImageOf(expected));
+        QCOMPARE(picture(board).cacheKey(), laid.cacheKey());
     }
-    QVERIFY(BoardFacePicture(kEmpty, false, size, ratio, board).isNull());
+    QVERIFY(TileFacePicture(kEmpty, false, faceSize, ratio, board).isNull());
 }
 
 void AssetsTest::picturesDrawnTogetherAreThePicturesDrawnAlone_data() {
@@ -294,10 +304,10 @@ void AssetsTest::picturesDrawnTogetherAreThePicturesDrawnAlone() {
         QList<QImage> pictures;
         for (const Face face : faces) {
             pictures.append(ImageOf(
-                BoardFacePicture(face.kind, face.highlighted, faceSize * scale, ratio, board)));
+                TileFacePicture(face.kind, face.highlighted, faceSize * scale, ratio, board)));
         }
-        pictures.append(ImageOf(PartnerBannerPicture(bannerSize * scale, ratio)));
-        pictures.append(ImageOf(HomePageBannerPicture(bannerSize * scale, ratio)));
+        pictures.append(ImageOf(PartnerBannerPicture(bannerSize * scale, ratio, board)));
+        pictures.append(ImageOf(HomePageBannerPicture(bannerSize * scale, ratio, board)));
         return pictures;
     };
     const QList<QImage> alone = drawAll(1.0);

@@ -14,6 +14,7 @@
 #include <cstddef>
 
 #include "rules/window_design.h"
+#include "window/picture_view.h"
 #include "window/tile_view.h"
 #include "window_test_support.h"
 
@@ -39,7 +40,7 @@ class GameWindowTest : public QObject {
     void menuStartLeavesTheStartPicture();
     void noTimerRunsBeforeTheFirstDeal();
     void countdownTickRepaintsOnlyTheBar();
-    void dealtTilesPaintEveryPixelOfTheirViews();
+    void viewsOnTheBareBackgroundPaintEveryPixel();
 };
 
 void GameWindowTest::tileViewsAreLaidOutHidden_data() {
@@ -394,19 +395,17 @@ void GameWindowTest::countdownTickRepaintsOnlyTheBar() {
     QCOMPARE(painted.area.subtracted(QRegion(before).united(after)), QRegion());
 }
 
-// Nothing beneath a dealt tile is painted, so its view paints every pixel of itself: its face
-// laid on the window's background, and that background where the face falls short of the view,
-// as it may by a device pixel at some ratios.
-void GameWindowTest::dealtTilesPaintEveryPixelOfTheirViews() {
+// Nothing beneath a dealt tile or a banner is painted, so each paints every pixel of its view:
+// its picture laid on the window's background, and that background where the picture falls
+// short of the view, as it may by a device pixel at some ratios.
+void GameWindowTest::viewsOnTheBareBackgroundPaintEveryPixel() {
     WindowUnderTest window;
     QVERIFY(window.Show());
     Form1& form = *window.form;
     form.menuAction(MenuItem::hard1).trigger();
-    TileView& view = form.tileView(1);
-    QVERIFY(view.isVisible());
     const QColor background = form.centralWidget()->palette().color(QPalette::Window);
     // The view alone, without its background, on a see-through canvas.
-    const auto paintedAlone = [&view] {
+    const auto paintedAlone = [](PictureView& view) {
         QImage canvas(view.size(), QImage::Format_ARGB32_Premultiplied);
         canvas.fill(Qt::transparent);
         view.render(&canvas, QPoint(), QRegion(), QWidget::DrawChildren);
@@ -421,14 +420,20 @@ void GameWindowTest::dealtTilesPaintEveryPixelOfTheirViews() {
         }
         return count;
     };
-    QCOMPARE(unpainted(paintedAlone()), 0);
+    for (QWidget* widget :
+         {static_cast<QWidget*>(&form.tileView(1)), &form.controlWidget(Control::Image13),
+          &form.controlWidget(Control::Image14)}) {
+        auto& view = static_cast<PictureView&>(*widget);
+        QVERIFY(view.isVisible());
+        QCOMPARE(unpainted(paintedAlone(view)), 0);
 
-    view.setPictureSize(QSizeF(view.size()) - QSizeF(1.5, 1.5));
-    const QImage shortFace = paintedAlone();
-    QCOMPARE(unpainted(shortFace), 0);
-    QCOMPARE(shortFace.pixelColor(view.width() - 1, view.height() - 1), background);
-    QCOMPARE(shortFace.pixelColor(0, view.height() - 1), background);
-    QCOMPARE(shortFace.pixelColor(view.width() - 1, 0), background);
+        view.setPictureSize(view.pictureSize() - QSizeF(1.5, 1.5));
+        const QImage shortPicture = paintedAlone(view);
+        QCOMPARE(unpainted(shortPicture), 0);
+        QCOMPARE(shortPicture.pixelColor(view.width() - 1, view.height() - 1), background);
+        QCOMPARE(shortPicture.pixelColor(0, view.height() - 1), background);
+        QCOMPARE(shortPicture.pixelColor(view.width() - 1, 0), background);
+    }
 }
 
 }  // namespace tessarin
