@@ -128,11 +128,17 @@ play_with() {
   pid=$!
   pids+=("$pid")
   shown() { window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1); }
-  wait_for 30 shown || fail "tessarin $* showed no window"
+  if ! wait_for 30 shown; then
+    record_windows_of "$pid"
+    fail "tessarin $* showed no window"
+  fi
   timeout 5 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
   xdotool key space
   game_shown() { window=$(xdotool search --onlyvisible --name "^${kGameTitle}\$" 2>/dev/null | head -n 1); }
-  wait_for 15 game_shown || fail "tessarin $* showed no game window"
+  if ! wait_for 15 game_shown; then
+    record_windows_of "$pid"
+    fail "tessarin $* showed no game window"
+  fi
   timeout 5 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
   xdotool key Escape
   ended() { ! kill -0 "$pid" 2>/dev/null; }

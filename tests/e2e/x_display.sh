@@ -31,6 +31,28 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Writes to $work/windows.log, which a failure shows with the other logs, every window of process
+# $1 with its map state and geometry, and the windows the window manager has taken on: what a
+# window that "did not appear" needs for its cause to be read, since the run is gone after it.
+record_windows_of() {
+  local id errors
+  {
+    if kill -0 "$1" 2>/dev/null; then
+      echo "process $1 is running; its windows:"
+    else
+      echo "process $1 has ended; its windows:"
+    fi
+    errors=$(xdotool search --pid "$1" 2>&1 >"$work/window_ids") || true
+    [ -z "$errors" ] || echo "  xdotool: $errors"
+    for id in $(cat "$work/window_ids"); do
+      xwininfo -id "$id" 2>&1 |
+        awk -v id="$id" '/Map State:/ { state = $3 } /-geometry/ { size = $2 }
+                         END { print "  " id, state, size }' || true
+    done
+    xprop -root _NET_SUPPORTING_WM_CHECK _NET_CLIENT_LIST 2>&1 || true
+  } >"$work/windows.log"
+}
+
 # Runs a check every 0.1 s until it succeeds or the seconds run out.
 wait_for() {
   local tries=$(($1 * 10))
