@@ -47,9 +47,14 @@ QHash<QString, QPixmap>& KeptPictures() {
     return kept;
 }
 
+// Only an opaque colour has a picture laid on it; any other leaves the picture see-through.
+bool LaysPicture(QColor background) {
+    return background.alpha() == 255;
+}
+
 // What a picture is kept under: its name, and the colour it is laid on.
 QString KeptName(const QString& name, QColor background) {
-    return background.alpha() == 255 ? name + QStringLiteral(" on ") + background.name() : name;
+    return LaysPicture(background) ? name + QStringLiteral(" on ") + background.name() : name;
 }
 
 // The picture kept under `keptName` when it has that size and ratio, else null.
@@ -77,7 +82,7 @@ QImage DrawnImage(QSizeF designSize, QSizeF size, qreal devicePixelRatio,
         painter.scale(size.width() / designSize.width(), size.height() / designSize.height());
         paint(painter);
     }
-    if (background.alpha() != 255) {
+    if (!LaysPicture(background)) {
         return canvas;
     }
     // Laid on its background whole, as a widget would show it there: the same blend, so the
