@@ -128,17 +128,11 @@ play_with() {
   pid=$!
   pids+=("$pid")
   shown() { window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1); }
-  if ! wait_for 30 shown; then
-    record_windows_of "$pid"
-    fail "tessarin $* showed no window"
-  fi
+  wait_for 30 shown || fail_showing_windows_of "$pid" "tessarin $* showed no window"
   timeout 5 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
   xdotool key space
   game_shown() { window=$(xdotool search --onlyvisible --name "^${kGameTitle}\$" 2>/dev/null | head -n 1); }
-  if ! wait_for 15 game_shown; then
-    record_windows_of "$pid"
-    fail "tessarin $* showed no game window"
-  fi
+  wait_for 15 game_shown || fail_showing_windows_of "$pid" "tessarin $* showed no game window"
   timeout 5 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
   xdotool key Escape
   ended() { ! kill -0 "$pid" 2>/dev/null; }

@@ -71,10 +71,8 @@ visible_window_of_size() {  # prints the id of a visible window of the program w
   return 1
 }
 splash_shown() { splash=$(visible_window_of_size "$kSplashSize"); }
-if ! wait_for 30 splash_shown; then
-  record_windows_of "$program_pid"
-  fail "the start-up window did not appear"
-fi
+wait_for 30 splash_shown ||
+  fail_showing_windows_of "$program_pid" "the start-up window did not appear"
 splash_seen_at=$(date +%s)
 echo "start-up window $splash appeared"
 [ ! -s "$opened" ] || fail "an address was opened before the start-up window closed"
@@ -87,10 +85,8 @@ xprop -id "$splash" _NET_WM_WINDOW_TYPE | grep -q '_NET_WM_WINDOW_TYPE_UTILITY' 
 focus "$splash" || fail "the start-up window cannot take the keyboard"
 xdotool key space
 game_shown() { game=$(xdotool search --onlyvisible --name "^${kGameTitle}\$" 2>/dev/null | head -n 1); }
-if ! wait_for 10 game_shown; then
-  record_windows_of "$program_pid"
-  fail "no window titled \"$kGameTitle\" appeared"
-fi
+wait_for 10 game_shown ||
+  fail_showing_windows_of "$program_pid" "no window titled \"$kGameTitle\" appeared"
 splash_gone() { ! xwininfo -id "$splash" 2>/dev/null | grep -q 'IsViewable'; }
 wait_for 5 splash_gone || fail "the start-up window is still shown"
 [ $(($(date +%s) - splash_seen_at)) -lt "$kSplashTimeout" ] ||

@@ -44,13 +44,20 @@ record_windows_of() {
     fi
     errors=$(xdotool search --pid "$1" 2>&1 >"$work/window_ids") || true
     [ -z "$errors" ] || echo "  xdotool: $errors"
-    for id in $(cat "$work/window_ids"); do
+    while read -r id; do
       xwininfo -id "$id" 2>&1 |
         awk -v id="$id" '/Map State:/ { state = $3 } /-geometry/ { size = $2 }
                          END { print "  " id, state, size }' || true
-    done
+    done <"$work/window_ids"
     xprop -root _NET_SUPPORTING_WM_CHECK _NET_CLIENT_LIST 2>&1 || true
   } >"$work/windows.log"
+}
+
+# Fails as `fail` does, with the windows of process $1 among the logs shown.
+fail_showing_windows_of() {
+  record_windows_of "$1"
+  shift
+  fail "$@"
 }
 
 # Runs a check every 0.1 s until it succeeds or the seconds run out.
