@@ -3,10 +3,9 @@
 // help or the version and end the program without opening a display, Qt's go to Qt.
 #include <QApplication>
 #include <memory>
-#include <thread>
 
 #include "app/command_line.h"
-#include "app/display_failure.h"
+#include "app/platform.h"
 #include "assets/fonts.h"
 #include "companions/about_window.h"
 #include "companions/splash_window.h"
@@ -23,17 +22,11 @@ constexpr qreal kDefaultFontPoints = 9;
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    tessarin::UseStartingConsole();
     if (const auto status = tessarin::HandleCommandLine(argc, argv)) {
         return *status;
     }
-    // fontconfig reads over a hundred configuration files at the first font lookup, which the
-    // start-up window makes before it can be shown. Reading them while Qt connects to the
-    // display takes that off the way to the first window.
-    std::thread fontConfiguration(tessarin::ReadFontConfiguration);
-    tessarin::BeginDisplayWatch();
-    QApplication app(argc, argv);
-    tessarin::EndDisplayWatch();
-    fontConfiguration.join();
+    const auto application = tessarin::MakeApplication(argc, argv);
     if (const auto status = tessarin::RefuseLeftOverArguments(argc, argv)) {
         return *status;
     }

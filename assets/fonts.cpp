@@ -1,7 +1,5 @@
 #include "assets/fonts.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <QStringList>
 
 namespace tessarin {
@@ -19,19 +17,16 @@ QFont FontOf(const QStringList& families, qreal pointSize, bool bold) {
 }  // namespace
 
 QFont HeiFont(qreal pointSize, bool bold) {
-    return FontOf({QStringLiteral("SimHei"), QStringLiteral("Noto Sans CJK SC"),
-                   QStringLiteral("WenQuanYi Micro Hei")},
-                  pointSize, bold);
-}
-
-QFont SongFont(qreal pointSize, bool bold) {
-    return FontOf({QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC"),
+    return FontOf({QStringLiteral("SimHei"), QStringLiteral("Microsoft YaHei"),
                    QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Micro Hei")},
                   pointSize, bold);
 }
 
-void ReadFontConfiguration() {
-    FcInit();
+QFont SongFont(qreal pointSize, bool bold) {
+    return FontOf({QStringLiteral("SimSun"), QStringLiteral("Microsoft YaHei"),
+                   QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC"),
+                   QStringLiteral("WenQuanYi Micro Hei")},
+                  pointSize, bold);
 }
 
 }  // namespace tessarin

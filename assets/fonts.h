@@ -10,14 +10,13 @@
 
 namespace tessarin {
 
-// 黑体: SimHei, then Noto Sans CJK SC, then WenQuanYi Micro Hei.
+// 黑体: SimHei, then Microsoft YaHei (every Windows has it, SimHei only some), then Noto Sans
+// CJK SC, then WenQuanYi Micro Hei. The free faces named are Simplified Chinese ones: left to
+// itself, a font fallback may pick another region's forms of the same characters.
 QFont HeiFont(qreal pointSize, bool bold);
 
-// 宋体: SimSun, then Noto Serif CJK SC, then Noto Sans CJK SC, then WenQuanYi Micro Hei.
+// 宋体: SimSun, then Microsoft YaHei, then Noto Serif CJK SC, then Noto Sans CJK SC, then
+// WenQuanYi Micro Hei.
 QFont SongFont(qreal pointSize, bool bold);
-
-// Reads the system's font configuration, which otherwise happens at the first font lookup.
-// Safe to run on another thread while the application starts.
-void ReadFontConfiguration();
 
 }  // namespace tessarin

@@ -338,14 +338,15 @@ void AssetsTest::windowIconHasTheSmallSizes() {
 
 void AssetsTest::chineseFontsFallBackToInstalledFonts() {
     const QFont hei = HeiFont(18, true);
-    QCOMPARE(hei.families(),
-             QStringList({QStringLiteral("SimHei"), QStringLiteral("Noto Sans CJK SC"),
-                          QStringLiteral("WenQuanYi Micro Hei")}));
+    QCOMPARE(
+        hei.families(),
+        QStringList({QStringLiteral("SimHei"), QStringLiteral("Microsoft YaHei"),
+                     QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Micro Hei")}));
     QCOMPARE(hei.pointSizeF(), 18.0);
     QVERIFY(hei.bold());
     const QFont song = SongFont(9, false);
     QCOMPARE(song.families().constFirst(), QStringLiteral("SimSun"));
-    QCOMPARE(song.families().size(), 4);
+    QCOMPARE(song.families().size(), 5);
     QVERIFY(!song.bold());
     for (const QFont& font : {hei, song}) {
         QVERIFY2(QFontMetrics(font).inFont(QChar(0x5F00)), qPrintable(QFontInfo(font).family()));
