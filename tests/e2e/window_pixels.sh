@@ -36,3 +36,33 @@ menu_bar_height() {  # the first black row of the window's left margin is the fi
   convert "$1" -crop 1x100+3+0 +repage -depth 8 txt:- |
     awk -F'[,:]' '!found && /#000000/ { print $2; found = 1 }'
 }
+
+# The middle of the tile view at ROW, COLUMN (1-based), "x y" in window pixels.
+# Usage: cell_middle SCREENSHOT MENU_HEIGHT ROW COLUMN
+cell_middle() {
+  local x y w h
+  read -r x y w h < <(design_pixels "$1" "$2" $((kTopLeftTileTwips[0] + ($4 - 1) * kTopLeftTileTwips[2])) \
+    $((kTopLeftTileTwips[1] + ($3 - 1) * kTopLeftTileTwips[3])) "${kTopLeftTileTwips[@]:2}")
+  echo "$((x + w / 2)) $((y + h / 2))"
+}
+
+# The board cells, "row column" one a line, whose look differs between two screenshots of the
+# same window: each cell's mean grey, compared.
+# Usage: cells_changed BEFORE AFTER MENU_HEIGHT
+cells_changed() {
+  local x y w h shot
+  read -r x y w h < <(design_pixels "$1" "$3" "${kBoardTwips[@]}")
+  for shot in "$1" "$2"; do
+    convert "$shot" -crop "${w}x${h}+${x}+${y}" +repage -scale '18x8!' \
+      -colorspace Gray -depth 8 txt:-
+  done | awk -F'[,:()]' '
+    /^#/ { shot++; next }
+    { grey[shot, $1, $2] = $4 + 0 }
+    END {
+      for (row = 0; row < 8; row++)
+        for (col = 0; col < 18; col++) {
+          d = grey[1, col, row] - grey[2, col, row]
+          if (d > 8 || d < -8) print row + 1, col + 1
+        }
+    }'
+}
