@@ -23,9 +23,14 @@
 namespace tessarin {
 namespace {
 
-void OpenMenu(Form1& form, TopMenu menu) {
+// The middle of a top menu's title on the bar.
+Spot TitleOf(Form1& form, TopMenu menu) {
     const QMenuBar& bar = *form.menuBar();
-    Click(SpotOf(bar, bar.actionGeometry(form.topMenu(menu).menuAction()).center()), kSlowly);
+    return SpotOf(bar, bar.actionGeometry(form.topMenu(menu).menuAction()).center());
+}
+
+void OpenMenu(Form1& form, TopMenu menu) {
+    Click(TitleOf(form, menu), kSlowly);
 }
 
 void ChooseFromMenu(Form1& form, TopMenu menu, MenuItem item) {
@@ -85,6 +90,7 @@ class KeysTest : public QObject {
 
 enum class Before {
     MenuClosedWithEsc,
+    MenuSlidToAnotherClosedWithEsc,
     MenuClosedByAClickOutside,
     MenuItemChosen,
     KeyboardMenuLeftWithEsc,
@@ -102,6 +108,7 @@ void KeysTest::keysReachTheWindowAfterwards_data() {
     QTest::addColumn<Qt::Key>("key");
     const std::pair<const char*, Before> befores[] = {
         {"a menu closed with Esc", Before::MenuClosedWithEsc},
+        {"click 游戏, slide to 帮助, Esc", Before::MenuSlidToAnotherClosedWithEsc},
         {"a menu closed by a click outside", Before::MenuClosedByAClickOutside},
         {"a menu item chosen", Before::MenuItemChosen},
         {"Alt, Down, Esc, Esc", Before::KeyboardMenuLeftWithEsc},
@@ -139,6 +146,13 @@ void KeysTest::keysReachTheWindowAfterwards() {
             OpenMenu(form, TopMenu::s1);
             QVERIFY(QApplication::activePopupWidget() != nullptr);
             QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
+            break;
+        case Before::MenuSlidToAnotherClosedWithEsc:
+            // The bar swaps the menus under the pointer, and takes the focus meanwhile.
+            OpenMenu(form, TopMenu::s1);
+            Slide(TitleOf(form, TopMenu::s1), TitleOf(form, TopMenu::s3).at);
+            QCOMPARE(OpenMenuOf(), &form.topMenu(TopMenu::s3));
+            PressKey(form, Qt::Key_Escape);
             break;
         case Before::MenuClosedByAClickOutside:
             OpenMenu(form, TopMenu::s1);
