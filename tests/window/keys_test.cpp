@@ -9,11 +9,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QTest>
 
 #include <functional>
-#include <memory>
 
 #include "companions/about_window.h"
 #include "companions/splash_window.h"
@@ -71,6 +69,24 @@ class WhenModalOpens {
     std::function<void(QWidget&)> act_;
     QTimer timer_;
 };
+
+// The application's style for one test, and the one it had before afterwards.
+class ApplicationStyle {
+  public:
+    explicit ApplicationStyle(const QString& name) : before_(QApplication::style()->name()) {
+        QApplication::setStyle(name);
+    }
+    ~ApplicationStyle() { QApplication::setStyle(before_); }
+    ApplicationStyle(const ApplicationStyle&) = delete;
+    ApplicationStyle& operator=(const ApplicationStyle&) = delete;
+
+  private:
+    QString before_;
+};
+
+QString StyleOf(const QWidget& widget) {
+    return widget.style()->name().toLower();
+}
 
 QString CaptionOf(const Form1& form, Control label) {
     return static_cast<const QLabel&>(form.controlWidget(label)).text();
@@ -273,21 +289,19 @@ void KeysTest::menusOpenByKeyboardInEveryStyleThatHasIt_data() {
 
 void KeysTest::menusOpenByKeyboardInEveryStyleThatHasIt() {
     QFETCH(QString, style);
+    // The application takes the style, as -style gives it: every widget, the menu bar and the
+    // menus among them, draws and behaves by it.
+    const ApplicationStyle applicationStyle(style);
     WindowUnderTest window;
-    // The window and its menus, which are windows of their own, take the style, as they would
-    // from -style.
-    const std::unique_ptr<QStyle> windowStyle(QStyleFactory::create(style));
     Form1& form = *window.form;
-    form.setStyle(windowStyle.get());
-    for (const TopMenu menu : {TopMenu::s1, TopMenu::s3}) {
-        form.topMenu(menu).setStyle(windowStyle.get());
-    }
     QVERIFY(window.Show());
+    QCOMPARE(StyleOf(*form.menuBar()), style);
     QVERIFY(form.menuBar()->style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation));
 
     PressKey(form, Qt::Key_Alt);
     PressKey(form, Qt::Key_Return);
     QCOMPARE(OpenMenuOf(), &form.topMenu(TopMenu::s1));
+    QCOMPARE(StyleOf(*OpenMenuOf()), style);
     PressKey(form, Qt::Key_Right);
     QCOMPARE(OpenMenuOf(), &form.topMenu(TopMenu::s3));
     PressKey(form, Qt::Key_Escape);
