@@ -94,6 +94,10 @@ environment=(QT_DEBUG_PLUGINS=1 DISPLAY=:77)
 expect "" 1 "" "qt\.core\.plugin\.[^$nl]*$nl(.*$nl)?qt\.qpa\.xcb: could not connect to display :77$nl.*Available platform plugins are: [^$nl]*xcb[^$nl]*$nl(.*$nl)?$(no_session 'the X display ":77" cannot be opened')"
 environment=(QT_LOGGING_RULES=qt.qpa.*=true DISPLAY=:77)
 expect "" 1 "" "qt\.qpa\.plugin: [^$nl]*$nl(.*$nl)?qt\.qpa\.xcb: could not connect to display :77$nl.*$(no_session 'the X display ":77" cannot be opened')"
+# Rules from a file switch debug categories on as well.
+printf '[Rules]\nqt.qpa.*=true\n' >"$work/qtlogging.ini"
+environment=(QT_LOGGING_CONF="$work/qtlogging.ini" DISPLAY=:77)
+expect "" 1 "" "qt\.qpa\.plugin: [^$nl]*$nl(.*$nl)?qt\.qpa\.xcb: could not connect to display :77$nl.*$(no_session 'the X display ":77" cannot be opened')"
 environment=()
 expect "-platform nosuchplugin" 1 "" "qt\.qpa\.plugin: Could not find the Qt platform plugin \"nosuchplugin\"[^$nl]*$nl.*Available platform plugins are: [^$nl]*$nl(.*$nl)?$(no_session 'the Qt platform plugin "nosuchplugin" is not installed')"
 # Fatal warnings end the program as Qt documents it: the warning, then Qt's abort.
