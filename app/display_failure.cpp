@@ -28,6 +28,8 @@ struct Watch {
     std::mutex mutex;
     std::vector<HeldMessage> held;
     QtMessageHandler previous = nullptr;
+    // A thread may still call the watch's handler after the watch has put Qt's back.
+    bool ended = false;
 };
 
 Watch& TheWatch() {
@@ -89,6 +91,10 @@ void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString
     Watch& watch = TheWatch();
     const std::lock_guard lock(watch.mutex);
     HeldMessage message = Hold(type, context, text);
+    if (watch.ended) {
+        PassOn(message, watch.previous);
+        return;
+    }
     if (type == QtFatalMsg) {
         Fail(watch, message);
     }
@@ -103,14 +109,18 @@ void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString
 }  // namespace
 
 void BeginDisplayWatch() {
-    TheWatch().previous = qInstallMessageHandler(HoldOrFail);
+    Watch& watch = TheWatch();
+    const std::lock_guard lock(watch.mutex);
+    watch.ended = false;
+    watch.previous = qInstallMessageHandler(HoldOrFail);
 }
 
 void EndDisplayWatch() {
     Watch& watch = TheWatch();
     const std::lock_guard lock(watch.mutex);
-    qInstallMessageHandler(watch.previous);
     PassOnHeld(watch);
+    watch.ended = true;
+    qInstallMessageHandler(watch.previous);
 }
 
 }  // namespace tessarin

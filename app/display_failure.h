@@ -16,7 +16,7 @@ inline constexpr int kNoDisplayStatus = 1;
 void BeginDisplayWatch();
 
 // The application stands: the messages held back are passed on, in order, as Qt would have
-// shown them.
+// shown them, and every later one straight after them, from any thread.
 void EndDisplayWatch();
 
 }  // namespace tessarin
