@@ -1,6 +1,7 @@
-// The watch over Qt's messages while the application is made: the messages held back are passed
-// on in order when the watch ends, with those that arrive meanwhile from another thread after
-// them.
+// The watch over Qt's messages while the application is made: which warning or critical message
+// Qt ends the program after, read from the environment as Qt reads it, and the messages held
+// back passed on in order when the watch ends, with those that arrive meanwhile from another
+// thread after them.
 #include <QTest>
 
 #include <chrono>
@@ -68,6 +69,8 @@ class DisplayWatchTest final : public QObject {
 
   private slots:
     void initTestCase();
+    void countsToTheFatalMessageAsQtDoes_data();
+    void countsToTheFatalMessageAsQtDoes();
     void passesOnAMessageThatReachesItAfterItEnded();
     void passesOnAnotherThreadsMessageAfterTheHeldOnes();
 };
@@ -75,6 +78,27 @@ class DisplayWatchTest final : public QObject {
 void DisplayWatchTest::initTestCase() {
     qunsetenv("QT_FATAL_WARNINGS");
     qunsetenv("QT_FATAL_CRITICALS");
+}
+
+void DisplayWatchTest::countsToTheFatalMessageAsQtDoes_data() {
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<int>("fatalAt");  // 0: none of the first ten
+    QTest::newRow("unset or empty") << QByteArray() << 0;
+    QTest::newRow("0") << QByteArray("0") << 0;
+    QTest::newRow("1") << QByteArray("1") << 1;
+    QTest::newRow("3") << QByteArray("3") << 3;
+    QTest::newRow("hexadecimal") << QByteArray("0x2") << 2;
+    QTest::newRow("octal") << QByteArray("010") << 8;
+    QTest::newRow("not a number") << QByteArray("yes") << 1;
+}
+
+void DisplayWatchTest::countsToTheFatalMessageAsQtDoes() {
+    QFETCH(QByteArray, variable);
+    QFETCH(int, fatalAt);
+    FatalCountdown countdown(variable);
+    for (int message = 1; message <= 10; ++message) {
+        QCOMPARE(countdown.CountIsFatal(), message == fatalAt);
+    }
 }
 
 void DisplayWatchTest::passesOnAMessageThatReachesItAfterItEnded() {
