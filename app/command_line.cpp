@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "version.h"
+
 namespace tessarin {
 
 namespace {
@@ -89,7 +91,7 @@ void PrintRefusal(const std::string& line) {
 void PrintHelpOrVersion(int argc, char* argv[], Request request) {
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tessarin"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(TESSARIN_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     if (request == Request::Version) {
         Print(stdout, QStringLiteral("tessarin %1\n").arg(QCoreApplication::applicationVersion()));
         return;

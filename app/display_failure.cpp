@@ -28,6 +28,10 @@ struct Watch {
     std::mutex mutex;
     std::vector<HeldMessage> held;
     QtMessageHandler previous = nullptr;
+    // A thread may still call the watch's handler after the watch has put Qt's back.
+    bool ended = false;
+    FatalCountdown fatalWarnings{QByteArray()};
+    FatalCountdown fatalCriticals{QByteArray()};
 };
 
 Watch& TheWatch() {
@@ -59,11 +63,16 @@ void PassOnHeld(Watch& watch) {
     watch.held.clear();
 }
 
-bool MadeFatalByTheUser(QtMsgType type) {
-    const bool warningsFatal = qEnvironmentVariableIsSet("QT_FATAL_WARNINGS");
-    return (type == QtWarningMsg && warningsFatal) ||
-           (type == QtCriticalMsg &&
-            (warningsFatal || qEnvironmentVariableIsSet("QT_FATAL_CRITICALS")));
+// Counted as Qt counts them: each warning and critical message once, as it passes.
+bool MadeFatalByTheUser(Watch& watch, QtMsgType type) {
+    switch (type) {
+        case QtWarningMsg:
+            return watch.fatalWarnings.CountIsFatal();
+        case QtCriticalMsg:
+            return watch.fatalCriticals.CountIsFatal();
+        default:
+            return false;
+    }
 }
 
 [[noreturn]] void Fail(Watch& watch, const HeldMessage& fatal) {
@@ -89,10 +98,14 @@ void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString
     Watch& watch = TheWatch();
     const std::lock_guard lock(watch.mutex);
     HeldMessage message = Hold(type, context, text);
+    if (watch.ended) {
+        PassOn(message, watch.previous);
+        return;
+    }
     if (type == QtFatalMsg) {
         Fail(watch, message);
     }
-    if (MadeFatalByTheUser(type)) {
+    if (MadeFatalByTheUser(watch, type)) {
         PassOnHeld(watch);
         PassOn(message, watch.previous);
         return;
@@ -102,15 +115,37 @@ void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString
 
 }  // namespace
 
+FatalCountdown::FatalCountdown(const QByteArray& variable) : left_(0) {
+    if (variable.isEmpty()) {
+        return;
+    }
+    bool number = false;
+    const int value = variable.toInt(&number, 0);
+    left_ = number && value >= 0 ? value : 1;
+}
+
+bool FatalCountdown::CountIsFatal() {
+    if (left_ == 0) {
+        return false;
+    }
+    return --left_ == 0;
+}
+
 void BeginDisplayWatch() {
-    TheWatch().previous = qInstallMessageHandler(HoldOrFail);
+    Watch& watch = TheWatch();
+    const std::lock_guard lock(watch.mutex);
+    watch.ended = false;
+    watch.fatalWarnings = FatalCountdown(qgetenv("QT_FATAL_WARNINGS"));
+    watch.fatalCriticals = FatalCountdown(qgetenv("QT_FATAL_CRITICALS"));
+    watch.previous = qInstallMessageHandler(HoldOrFail);
 }
 
 void EndDisplayWatch() {
     Watch& watch = TheWatch();
     const std::lock_guard lock(watch.mutex);
-    qInstallMessageHandler(watch.previous);
     PassOnHeld(watch);
+    watch.ended = true;
+    qInstallMessageHandler(watch.previous);
 }
 
 }  // namespace tessarin

@@ -5,18 +5,34 @@
 // wherever they say more than that line.
 #pragma once
 
+#include <QByteArray>
+
 namespace tessarin {
 
 inline constexpr int kNoDisplayStatus = 1;
 
+// Which message of its kind Qt ends the program after, as Qt reads QT_FATAL_WARNINGS and
+// QT_FATAL_CRITICALS: unset, empty or 0, none; a number N (decimal, 0x hex or 0 octal), the N-th;
+// anything else, the first.
+class FatalCountdown {
+  public:
+    explicit FatalCountdown(const QByteArray& variable);
+
+    // Counts one message of its kind; true for the one Qt ends the program after.
+    bool CountIsFatal();
+
+  private:
+    int left_;  // messages until the fatal one, counting it; 0 for none
+};
+
 // From here until EndDisplayWatch, Qt's messages are held back; a fatal one ends the program
-// with kNoDisplayStatus. Where the user made warnings fatal (QT_FATAL_WARNINGS,
-// QT_FATAL_CRITICALS), those are passed on at once, for Qt to end the program after them as
-// it documents.
+// with kNoDisplayStatus. A warning or critical message that the user made fatal
+// (QT_FATAL_WARNINGS, QT_FATAL_CRITICALS) is passed on, after those held, for Qt to end the
+// program after it as it documents.
 void BeginDisplayWatch();
 
 // The application stands: the messages held back are passed on, in order, as Qt would have
-// shown them.
+// shown them, and every later one straight after them, from any thread.
 void EndDisplayWatch();
 
 }  // namespace tessarin

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <optional>
 
 namespace tessarin {
@@ -125,9 +126,13 @@ StartFailure DescribeStartFailure(const std::vector<QtMessage>& messages, const 
         causes << QStringLiteral("Qt could not start: %1").arg(FirstLineOf(fatal));
         allKnown = false;
     }
+    // Qt gives debug messages only where the user switched their categories on, in any of the
+    // places Qt reads its logging rules from.
+    const bool debugging = std::any_of(messages.begin(), messages.end(),
+                                       [](const QtMessage& m) { return m.type == QtDebugMsg; });
     return {QStringLiteral("tessarin: %1; Tessarin needs a desktop session.\n")
                 .arg(causes.join(QStringLiteral(", and "))),
-            environment.diagnosticsAsked || !allKnown};
+            environment.diagnosticsAsked || debugging || !allKnown};
 }
 
 }  // namespace tessarin

@@ -1,8 +1,9 @@
 // What the game tells when Qt cannot start a platform plugin, from the messages Qt gave while it
 // tried. A failure it knows precisely (no X display named, an X display or a Wayland compositor
 // that cannot be reached) is one line; any other, and any failure while the user asked Qt for
-// its diagnostics, keeps Qt's own messages above that line, since they hold the fact that fixes
-// it (the plugins Qt has, a library a plugin misses).
+// its diagnostics (through the environment, or through logging rules that let debug messages
+// through), keeps Qt's own messages above that line, since they hold the fact that fixes it (the
+// plugins Qt has, a library a plugin misses).
 #pragma once
 
 #include <QString>

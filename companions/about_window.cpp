@@ -13,8 +13,8 @@
 #include "companions/advertising_frame.h"
 #include "companions/link_labels.h"
 #include "companions/pointer_events.h"
-#include "companions/version.h"
 #include "companions/web_launcher.h"
+#include "version.h"
 
 namespace tessarin {
 

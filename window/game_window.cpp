@@ -13,8 +13,8 @@
 #include <cassert>
 
 #include "assets/pictures.h"
-#include "companions/version.h"
 #include "rules/window_design.h"
+#include "version.h"
 #include "window/caption_label.h"
 #include "window/form_surface.h"
 #include "window/path_lines.h"

@@ -61,6 +61,12 @@ void StartFailureTest::describesTheFailure_data() {
     QTest::newRow("an X display that cannot be opened, diagnostics asked")
         << unreachable << kNoPluginCouldStart << true
         << Line("the X display \":77\" cannot be opened") << true;
+    // QT_LOGGING_CONF or a qtlogging.ini switched a debug category on.
+    QTest::newRow("an X display that cannot be opened, a debug message held")
+        << Messages{{QtDebugMsg, QStringLiteral("Attempting to load Qt platform plugin xcb")},
+                    unreachable[0],
+                    unreachable[1]}
+        << kNoPluginCouldStart << false << Line("the X display \":77\" cannot be opened") << true;
     QTest::newRow("a Wayland compositor that cannot be reached")
         << Messages{Warning("Failed to create wl_display (No such file or directory)"),
                     CouldNotLoad("wayland")}

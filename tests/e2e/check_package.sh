@@ -36,8 +36,9 @@ done
 echo "contents: the ${#expected[@]} expected files are there"
 
 field() { dpkg-deb -f "$package" "$1"; }
-version=$(sed -n 's/^project(Tessarin VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
-release_date=$(sed -n 's/^set(TESSARIN_RELEASE_DATE \(.*\))$/\1/p' CMakeLists.txt)
+release() { cmake -DPRINT="$1" -P version.cmake; }
+version=$(release VERSION)
+release_date=$(release RELEASE_DATE)
 [ "$(field Version)" = "$version" ] || fail "the package's version is $(field Version), not $version"
 [ "$(field Section)" = games ] || fail "the package's section is $(field Section), not games"
 depends=$(field Depends)

@@ -94,11 +94,21 @@ environment=(QT_DEBUG_PLUGINS=1 DISPLAY=:77)
 expect "" 1 "" "qt\.core\.plugin\.[^$nl]*$nl(.*$nl)?qt\.qpa\.xcb: could not connect to display :77$nl.*Available platform plugins are: [^$nl]*xcb[^$nl]*$nl(.*$nl)?$(no_session 'the X display ":77" cannot be opened')"
 environment=(QT_LOGGING_RULES=qt.qpa.*=true DISPLAY=:77)
 expect "" 1 "" "qt\.qpa\.plugin: [^$nl]*$nl(.*$nl)?qt\.qpa\.xcb: could not connect to display :77$nl.*$(no_session 'the X display ":77" cannot be opened')"
+# Rules from a file switch debug categories on as well.
+printf '[Rules]\nqt.qpa.*=true\n' >"$work/qtlogging.ini"
+environment=(QT_LOGGING_CONF="$work/qtlogging.ini" DISPLAY=:77)
+expect "" 1 "" "qt\.qpa\.plugin: [^$nl]*$nl(.*$nl)?qt\.qpa\.xcb: could not connect to display :77$nl.*$(no_session 'the X display ":77" cannot be opened')"
 environment=()
 expect "-platform nosuchplugin" 1 "" "qt\.qpa\.plugin: Could not find the Qt platform plugin \"nosuchplugin\"[^$nl]*$nl.*Available platform plugins are: [^$nl]*$nl(.*$nl)?$(no_session 'the Qt platform plugin "nosuchplugin" is not installed')"
-# Fatal warnings end the program as Qt documents it: the warning, then Qt's abort.
+# Fatal warnings end the program as Qt documents it: the warnings up to the N-th, then Qt's
+# abort. 0 makes none fatal, and a display that cannot be opened gives a single warning, so
+# neither 0 nor 2 ends the program before the game's line.
 environment=(QT_FATAL_WARNINGS=1 DISPLAY=:77)
 expect "" 134 "" "qt\.qpa\.xcb: could not connect to display :77"
+for count in 0 2; do
+  environment=("QT_FATAL_WARNINGS=$count" DISPLAY=:77)
+  expect "" 1 "" "$(no_session 'the X display ":77" cannot be opened')"
+done
 environment=()
 
 if [ "$failures" -ne 0 ]; then

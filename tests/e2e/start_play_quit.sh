@@ -3,8 +3,8 @@
 # start-up window appears, a key closes it, the game window comes up maximized, a click on the
 # start picture (found where the window's zoom puts it) deals 144 tiles, the 游戏 menu opens
 # with a click and closes with Esc, then opens from the keyboard (Alt, Down) and closes with
-# Esc, a second Esc leaves the menu bar, another Esc closes the game and the program exits with
-# status 0. A stand-in xdg-open, first on PATH, records every address the program hands to the
+# Esc, a second Esc leaves the menu bar, a click on 游戏 and a slide to 帮助 open 帮助's menu
+# and Esc closes it, the next Esc closes the game and the program exits with status 0. A stand-in xdg-open, first on PATH, records every address the program hands to the
 # browser.
 #
 # Usage: start_play_quit.sh PROGRAM NAVIGATION_SITE PARTNER_SITE
@@ -19,6 +19,7 @@ readonly kSkip=77
 readonly kSplashSize=381x358  # the client area of 375 x 352 and the window's own 3-pixel border
 readonly kSplashTimeout=10  # seconds after which the start-up window closes by itself
 readonly kGameMenuX=20  # over the menu bar's first title, 游戏, halfway down the bar
+readonly kHelpMenuX=60  # over its second shown title, 帮助
 
 if ! command -v Xvfb >/dev/null; then
   echo "SKIP: Xvfb is not installed"
@@ -136,6 +137,26 @@ xdotool key Escape
 sleep 1
 kill -0 "$program_pid" 2>/dev/null || fail "the Esc that leaves the menu bar ended the game"
 echo "the 游戏 menu opened with Alt, Down; Esc closed it and a second Esc left the menu bar"
+
+# --- a slide along the bar from 游戏 to 帮助 leaves Esc to the game too ----------------------------
+# The bar swaps the menus under the pointer; Esc closes 帮助's, and the next Esc is the game's.
+windows_before_menu=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | sort)
+open_menu() {
+  comm -13 <(echo "$windows_before_menu") \
+    <(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | sort)
+}
+xdotool mousemove --window "$game" "$kGameMenuX" $((menu / 2)) click 1
+game_menu_open() { game_menu=$(open_menu) && [ -n "$game_menu" ]; }
+wait_for 5 game_menu_open || fail "a click on the menu bar's 游戏 opened no menu"
+for x in $(seq $((kGameMenuX + 10)) 10 "$kHelpMenuX"); do
+  xdotool mousemove --window "$game" "$x" $((menu / 2))
+  sleep 0.05
+done
+help_menu_open() { help_menu=$(open_menu) && [ -n "$help_menu" ] && [ "$help_menu" != "$game_menu" ]; }
+wait_for 5 help_menu_open || fail "a slide to 帮助 did not open its menu in 游戏's place"
+xdotool key Escape
+wait_for 5 menu_closed || fail "Esc did not close the 帮助 menu"
+echo "the 游戏 menu opened with a click, a slide opened 帮助 in its place, Esc closed it"
 
 # --- Esc closes the game and ends the program ---------------------------------------------------
 xdotool key Escape

@@ -244,13 +244,13 @@ void ClicksTest::aViewNowShowingAnotherTileTakesTheSecondPress() {
         a = CellToIndex(first) == 1 ? kTileCount : 1;
         Click(MiddleOf(form.tileView(CellToIndex(first))), kSlowly);
         const Spot pairing = MiddleOf(form.tileView(CellToIndex(second)));
-        SendButton(pairing, QEvent::MouseButtonPress, kSlowly);
+        SendMouse(pairing, QEvent::MouseButtonPress, kSlowly);
         bool inPause = false;
         QTimer::singleShot(0, &form, [&] {
             inPause = form.game().matchPending();
             Click(MiddleOf(form.tileView(a)), kSlowly);
         });
-        SendButton(pairing, QEvent::MouseButtonRelease, milliseconds(10));
+        SendMouse(pairing, QEvent::MouseButtonRelease, milliseconds(10));
         QVERIFY(inPause);
         QVERIFY(!state.tileSelected);
     }

@@ -9,11 +9,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QTest>
 
 #include <functional>
-#include <memory>
 
 #include "companions/about_window.h"
 #include "companions/splash_window.h"
@@ -23,9 +21,14 @@
 namespace tessarin {
 namespace {
 
-void OpenMenu(Form1& form, TopMenu menu) {
+// The middle of a top menu's title on the bar.
+Spot TitleOf(Form1& form, TopMenu menu) {
     const QMenuBar& bar = *form.menuBar();
-    Click(SpotOf(bar, bar.actionGeometry(form.topMenu(menu).menuAction()).center()), kSlowly);
+    return SpotOf(bar, bar.actionGeometry(form.topMenu(menu).menuAction()).center());
+}
+
+void OpenMenu(Form1& form, TopMenu menu) {
+    Click(TitleOf(form, menu), kSlowly);
 }
 
 void ChooseFromMenu(Form1& form, TopMenu menu, MenuItem item) {
@@ -67,6 +70,24 @@ class WhenModalOpens {
     QTimer timer_;
 };
 
+// The application's style for one test, and the one it had before afterwards.
+class ApplicationStyle {
+  public:
+    explicit ApplicationStyle(const QString& name) : before_(QApplication::style()->name()) {
+        QApplication::setStyle(name);
+    }
+    ~ApplicationStyle() { QApplication::setStyle(before_); }
+    ApplicationStyle(const ApplicationStyle&) = delete;
+    ApplicationStyle& operator=(const ApplicationStyle&) = delete;
+
+  private:
+    QString before_;
+};
+
+QString StyleOf(const QWidget& widget) {
+    return widget.style()->name().toLower();
+}
+
 QString CaptionOf(const Form1& form, Control label) {
     return static_cast<const QLabel&>(form.controlWidget(label)).text();
 }
@@ -85,6 +106,7 @@ class KeysTest : public QObject {
 
 enum class Before {
     MenuClosedWithEsc,
+    MenuSlidToAnotherClosedWithEsc,
     MenuClosedByAClickOutside,
     MenuItemChosen,
     KeyboardMenuLeftWithEsc,
@@ -102,6 +124,7 @@ void KeysTest::keysReachTheWindowAfterwards_data() {
     QTest::addColumn<Qt::Key>("key");
     const std::pair<const char*, Before> befores[] = {
         {"a menu closed with Esc", Before::MenuClosedWithEsc},
+        {"click 游戏, slide to 帮助, Esc", Before::MenuSlidToAnotherClosedWithEsc},
         {"a menu closed by a click outside", Before::MenuClosedByAClickOutside},
         {"a menu item chosen", Before::MenuItemChosen},
         {"Alt, Down, Esc, Esc", Before::KeyboardMenuLeftWithEsc},
@@ -139,6 +162,13 @@ void KeysTest::keysReachTheWindowAfterwards() {
             OpenMenu(form, TopMenu::s1);
             QVERIFY(QApplication::activePopupWidget() != nullptr);
             QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
+            break;
+        case Before::MenuSlidToAnotherClosedWithEsc:
+            // The bar swaps the menus under the pointer, and takes the focus meanwhile.
+            OpenMenu(form, TopMenu::s1);
+            Slide(TitleOf(form, TopMenu::s1), TitleOf(form, TopMenu::s3).at);
+            QCOMPARE(OpenMenuOf(), &form.topMenu(TopMenu::s3));
+            PressKey(form, Qt::Key_Escape);
             break;
         case Before::MenuClosedByAClickOutside:
             OpenMenu(form, TopMenu::s1);
@@ -259,21 +289,19 @@ void KeysTest::menusOpenByKeyboardInEveryStyleThatHasIt_data() {
 
 void KeysTest::menusOpenByKeyboardInEveryStyleThatHasIt() {
     QFETCH(QString, style);
+    // The application takes the style, as -style gives it: every widget, the menu bar and the
+    // menus among them, draws and behaves by it.
+    const ApplicationStyle applicationStyle(style);
     WindowUnderTest window;
-    // The window and its menus, which are windows of their own, take the style, as they would
-    // from -style.
-    const std::unique_ptr<QStyle> windowStyle(QStyleFactory::create(style));
     Form1& form = *window.form;
-    form.setStyle(windowStyle.get());
-    for (const TopMenu menu : {TopMenu::s1, TopMenu::s3}) {
-        form.topMenu(menu).setStyle(windowStyle.get());
-    }
     QVERIFY(window.Show());
+    QCOMPARE(StyleOf(*form.menuBar()), style);
     QVERIFY(form.menuBar()->style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation));
 
     PressKey(form, Qt::Key_Alt);
     PressKey(form, Qt::Key_Return);
     QCOMPARE(OpenMenuOf(), &form.topMenu(TopMenu::s1));
+    QCOMPARE(StyleOf(*OpenMenuOf()), style);
     PressKey(form, Qt::Key_Right);
     QCOMPARE(OpenMenuOf(), &form.topMenu(TopMenu::s3));
     PressKey(form, Qt::Key_Escape);
