@@ -6,7 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
-#include <QList>
+
+#include <utility>
+#include <vector>
 
 #include "assets/pictures.h"
 
@@ -20,16 +22,19 @@ constexpr qreal kShorter = 0.98;
 
 void BM_DrawBoardPicturesTogether(benchmark::State& state) {
     const qreal zoom = static_cast<qreal>(state.range(0)) / 10000;
-    QList<Face> faces;
-    for (Kind kind = 1; kind <= kKindCount; ++kind) {
-        faces.append(Face::Normal(kind));
-    }
     bool shorter = false;
     for (auto _ : state) {
         const qreal z = shorter ? zoom * kShorter : zoom;
         shorter = !shorter;
-        DrawBoardPicturesTogether(faces, QSizeF(kTileFaceSize) * z, QSizeF(kBannerSize) * z, 1.0,
-                                  Qt::black);
+        std::vector<PictureAhead> pictures;
+        for (const PictureRecipe* banner : {&kPartnerBanner, &kHomePageBanner}) {
+            pictures.push_back({banner, QSizeF(kBannerSize) * z, Qt::black});
+        }
+        for (Kind kind = 1; kind <= kKindCount; ++kind) {
+            pictures.push_back(
+                {TileFace(Face::Normal(kind)), QSizeF(kTileFaceSize) * z, Qt::black});
+        }
+        DrawAhead(std::move(pictures), 1.0);
     }
 }
 BENCHMARK(BM_DrawBoardPicturesTogether)
