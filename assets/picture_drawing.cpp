@@ -139,6 +139,8 @@ void DrawAhead(std::vector<PictureAhead> pictures, qreal devicePixelRatio) {
     if (orders.empty()) {
         return;
     }
+    // On two cores the pool draws the board's pictures 1.3 to 1.9 times as fast as this thread
+    // alone would, with Qt 6.4 and with Qt 6.8 alike (bench/run-pictures), so every Qt uses it.
     // Every share runs on the pool and none on this thread. Up to Qt 6.5, QtGui splits a large
     // image conversion or smooth scale over this same pool, except on the pool's own threads, so
     // a split made on this thread would wait behind the shares; from Qt 6.6 it splits them over
