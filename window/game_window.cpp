@@ -51,7 +51,7 @@ constexpr std::array<ControlPicture, 10> kControlPictures = {{
     {Control::Image14, &kHomePageBanner, Beneath::Background},
 }};
 
-// A control without a picture has none beneath it either.
+// The entry of a picture control; Image3's has no recipe.
 ControlPicture PictureOf(Control control) {
     for (const ControlPicture& entry : kControlPictures) {
         if (entry.control == control) {
