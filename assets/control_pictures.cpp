@@ -1,5 +1,4 @@
-// The pictures of the game window's controls: line pieces, countdown, start button, banners,
-// and the board's pictures drawn together after a change of zoom.
+// The pictures of the game window's controls: line pieces, countdown, start button, banners.
 #include <QGlyphRun>
 #include <QHash>
 #include <QLinearGradient>
@@ -9,14 +8,11 @@
 #include <QTextLayout>
 
 #include <array>
-#include <iterator>
 #include <tuple>
-#include <utility>
 
 #include "assets/fonts.h"
 #include "assets/picture_drawing.h"
 #include "assets/pictures.h"
-#include "assets/tile_faces.h"
 
 namespace tessarin {
 namespace {
@@ -24,56 +20,60 @@ namespace {
 const QColor kLineOuter(0xff, 0x00, 0x00);
 const QColor kLineInner(0xff, 0xff, 0x00);
 
-QPixmap LinePicture(const QString& name, QSizeF size, Qt::Orientation across, QSizeF shown,
-                    qreal dpr, QColor background) {
-    return CachedPicture(
-        name, size, shown, dpr,
-        [=](QPainter& painter) {
-            const QRectF area(QPointF(0, 0), size);
-            QLinearGradient gradient(area.topLeft(),
-                                     across == Qt::Vertical ? area.bottomLeft() : area.topRight());
-            gradient.setColorAt(0.0, kLineOuter);
-            gradient.setColorAt(1.0, kLineInner);
-            painter.fillRect(area, gradient);
-        },
-        background);
+void PaintLine(QPainter& painter, QSizeF size, Qt::Orientation across) {
+    const QRectF area(QPointF(0, 0), size);
+    QLinearGradient gradient(area.topLeft(),
+                             across == Qt::Vertical ? area.bottomLeft() : area.topRight());
+    gradient.setColorAt(0.0, kLineOuter);
+    gradient.setColorAt(1.0, kLineInner);
+    painter.fillRect(area, gradient);
+}
+
+void PaintCountdownFrame(QPainter& painter) {
+    const QRectF area(QPointF(0, 0), kCountdownFrameSize);
+    QLinearGradient colours(area.topLeft(), area.topRight());
+    colours.setColorAt(0.0, QColor(0xff, 0x00, 0x00));
+    colours.setColorAt(0.5, QColor(0xff, 0xff, 0x00));
+    colours.setColorAt(1.0, QColor(0x00, 0xc0, 0x00));
+    painter.setPen(QPen(Qt::black, 1.0));
+    painter.setBrush(colours);
+    painter.drawRect(area.adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+void PaintCountdownBar(QPainter& painter) {
+    painter.fillRect(QRectF(QPointF(0, 0), kCountdownBarSize), Qt::black);
 }
 
 // The start button: a red rounded push-button with white 开始 on black. The pointed-at look is
-// wider and has a brighter rim.
-QPixmap ButtonPicture(const QString& name, QSizeF size, bool pointedAt, QSizeF shown, qreal dpr,
-                      QColor background) {
-    return CachedPicture(
-        name, size, shown, dpr,
-        [=](QPainter& painter) {
-            const QRectF area(QPointF(0, 0), size);
-            painter.fillRect(area, Qt::black);
-            const QRectF button = area.adjusted(8, 8, -8, -8);
-            constexpr qreal radius = 16.0;
+// wider and has a brighter rim. Its text is drawn with the font, so it is drawn where it is
+// shown, on the GUI thread, never ahead.
+void PaintButton(QPainter& painter, QSizeF size, bool pointedAt) {
+    const QRectF area(QPointF(0, 0), size);
+    painter.fillRect(area, Qt::black);
+    const QRectF button = area.adjusted(8, 8, -8, -8);
+    constexpr qreal radius = 16.0;
 
-            QLinearGradient body(button.topLeft(), button.bottomLeft());
-            body.setColorAt(0.0, pointedAt ? QColor(0xff, 0x5a, 0x4a) : QColor(0xe8, 0x2a, 0x20));
-            body.setColorAt(1.0, pointedAt ? QColor(0xc8, 0x10, 0x08) : QColor(0x98, 0x00, 0x00));
-            const QColor rim = pointedAt ? QColor(0xff, 0xd8, 0x40) : QColor(0x6a, 0x00, 0x00);
-            painter.setPen(QPen(rim, pointedAt ? 4.0 : 3.0));
-            painter.setBrush(body);
-            painter.drawRoundedRect(button, radius, radius);
+    QLinearGradient body(button.topLeft(), button.bottomLeft());
+    body.setColorAt(0.0, pointedAt ? QColor(0xff, 0x5a, 0x4a) : QColor(0xe8, 0x2a, 0x20));
+    body.setColorAt(1.0, pointedAt ? QColor(0xc8, 0x10, 0x08) : QColor(0x98, 0x00, 0x00));
+    const QColor rim = pointedAt ? QColor(0xff, 0xd8, 0x40) : QColor(0x6a, 0x00, 0x00);
+    painter.setPen(QPen(rim, pointedAt ? 4.0 : 3.0));
+    painter.setBrush(body);
+    painter.drawRoundedRect(button, radius, radius);
 
-            const QRectF gloss = button.adjusted(6, 4, -6, -button.height() / 2);
-            QLinearGradient shine(gloss.topLeft(), gloss.bottomLeft());
-            shine.setColorAt(0.0, QColor(255, 255, 255, 120));
-            shine.setColorAt(1.0, QColor(255, 255, 255, 0));
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(shine);
-            painter.drawRoundedRect(gloss, radius - 4, radius - 4);
+    const QRectF gloss = button.adjusted(6, 4, -6, -button.height() / 2);
+    QLinearGradient shine(gloss.topLeft(), gloss.bottomLeft());
+    shine.setColorAt(0.0, QColor(255, 255, 255, 120));
+    shine.setColorAt(1.0, QColor(255, 255, 255, 0));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(shine);
+    painter.drawRoundedRect(gloss, radius - 4, radius - 4);
 
-            QFont font = HeiFont(10, true);
-            font.setPixelSize(40);
-            painter.setFont(font);
-            painter.setPen(Qt::white);
-            painter.drawText(button, Qt::AlignCenter, QStringLiteral("开始"));
-        },
-        background);
+    QFont font = HeiFont(10, true);
+    font.setPixelSize(40);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(button, Qt::AlignCenter, QStringLiteral("开始"));
 }
 
 struct BannerLook {
@@ -132,17 +132,16 @@ QList<QPainterPath> HeadlineGlyphs(const QString& headline) {
     return *outlines.insert(headline, glyphs);
 }
 
-// The banner. What it is painted from is gathered here, on the calling thread; the painting is
-// safe on any thread.
-std::function<void(QPainter&)> BannerPainter(const BannerLook& look, QSizeF shown, qreal dpr) {
+// The banner's gathering: its headline's outlines and its tiles' faces.
+Painter BannerPainter(const BannerLook& look, QSizeF shown, qreal dpr) {
     const QRectF area = kBannerArea;
     const QList<QPainterPath> headline = HeadlineGlyphs(look.headline);
     const qreal tilesTop = (area.height() - kTileFaceSize.height()) / 2.0;
     const QSizeF faceSize(kTileFaceSize.width() * shown.width() / kBannerSize.width(),
                           kTileFaceSize.height() * shown.height() / kBannerSize.height());
-    std::array<std::function<void(QPainter&)>, std::tuple_size_v<decltype(look.tiles)>> tiles;
+    std::array<Painter, std::tuple_size_v<decltype(look.tiles)>> tiles;
     for (std::size_t i = 0; i < tiles.size(); ++i) {
-        tiles[i] = TileFacePainter(look.tiles[i], false, faceSize, dpr);
+        tiles[i] = TileFace(Face::Normal(look.tiles[i]))->gather(faceSize, dpr);
     }
     return [=](QPainter& painter) {
         QLinearGradient background(area.topLeft(), area.topRight());
@@ -163,7 +162,7 @@ std::function<void(QPainter&)> BannerPainter(const BannerLook& look, QSizeF show
             DrawPixelForPixel(
                 painter,
                 QPointF(kBannerTilesLeft + kBannerTileSpacing * static_cast<qreal>(i), tilesTop),
-                DrawnImage(kTileFaceSize, faceSize, dpr, tiles[i]));
+                Drawn(kTileFaceSize, faceSize, dpr, tiles[i]));
         }
 
         painter.setPen(Qt::NoPen);
@@ -174,102 +173,47 @@ std::function<void(QPainter&)> BannerPainter(const BannerLook& look, QSizeF show
     };
 }
 
-QPixmap BannerPicture(const QString& name, const BannerLook& look, QSizeF shown, qreal dpr,
-                      QColor background) {
-    return CachedPicture(name, kBannerSize, shown, dpr, BannerPainter(look, shown, dpr),
-                         background);
+PictureRecipe BannerRecipe(const QString& name, const BannerLook& look) {
+    return {name, kBannerSize,
+            [&look](QSizeF size, qreal dpr) { return BannerPainter(look, size, dpr); }};
 }
 
 // The tiles on the banners: panda, rocket and balloon; apple, frog and gift.
-const BannerLook kPartnerBanner{QColor(0x0b, 0x3d, 0x91),
-                                QColor(0x6a, 0x1b, 0x9a),
-                                QColor(0xff, 0xd5, 0x4f),
-                                QStringLiteral("更多好玩的游戏 »"),
-                                {14, 28, 29}};
-const BannerLook kHomePageBanner{QColor(0xb7, 0x1c, 0x1c),
-                                 QColor(0xef, 0x6c, 0x00),
-                                 QColor(0xff, 0xf5, 0x9d),
-                                 QStringLiteral("Tessarin 主页 »"),
-                                 {1, 15, 32}};
-
-const QString kPartnerBannerName = QStringLiteral("banner/partner");
-const QString kHomePageBannerName = QStringLiteral("banner/home");
-
-// The orders for the two banners, gathered on the GUI thread.
-std::vector<PictureOrder> BannerOrders(QSizeF size, qreal devicePixelRatio, QColor background) {
-    std::vector<PictureOrder> orders;
-    for (const auto& [name, look] : {std::pair{kPartnerBannerName, &kPartnerBanner},
-                                     std::pair{kHomePageBannerName, &kHomePageBanner}}) {
-        orders.push_back({name, kBannerSize, size, devicePixelRatio,
-                          BannerPainter(*look, size, devicePixelRatio), background});
-    }
-    return orders;
-}
+const BannerLook kPartnerBannerLook{QColor(0x0b, 0x3d, 0x91),
+                                    QColor(0x6a, 0x1b, 0x9a),
+                                    QColor(0xff, 0xd5, 0x4f),
+                                    QStringLiteral("更多好玩的游戏 »"),
+                                    {14, 28, 29}};
+const BannerLook kHomePageBannerLook{QColor(0xb7, 0x1c, 0x1c),
+                                     QColor(0xef, 0x6c, 0x00),
+                                     QColor(0xff, 0xf5, 0x9d),
+                                     QStringLiteral("Tessarin 主页 »"),
+                                     {1, 15, 32}};
 
 }  // namespace
 
-QPixmap HorizontalLinePicture(QSizeF size, qreal devicePixelRatio, QColor background) {
-    return LinePicture(QStringLiteral("line/h"), kHorizontalLineSize, Qt::Vertical, size,
-                       devicePixelRatio, background);
-}
+const PictureRecipe kHorizontalLine =
+    PlainRecipe(QStringLiteral("line/h"), kHorizontalLineSize,
+                [](QPainter& painter) { PaintLine(painter, kHorizontalLineSize, Qt::Vertical); });
+const PictureRecipe kVerticalLine =
+    PlainRecipe(QStringLiteral("line/v"), kVerticalLineSize,
+                [](QPainter& painter) { PaintLine(painter, kVerticalLineSize, Qt::Horizontal); });
 
-QPixmap VerticalLinePicture(QSizeF size, qreal devicePixelRatio, QColor background) {
-    return LinePicture(QStringLiteral("line/v"), kVerticalLineSize, Qt::Horizontal, size,
-                       devicePixelRatio, background);
-}
+const PictureRecipe kCountdownFrame =
+    PlainRecipe(QStringLiteral("countdown/frame"), kCountdownFrameSize, PaintCountdownFrame);
+const PictureRecipe kCountdownBar =
+    PlainRecipe(QStringLiteral("countdown/bar"), kCountdownBarSize, PaintCountdownBar);
 
-QPixmap CountdownFramePicture(QSizeF size, qreal devicePixelRatio, QColor background) {
-    return CachedPicture(
-        QStringLiteral("countdown/frame"), kCountdownFrameSize, size, devicePixelRatio,
-        [](QPainter& painter) {
-            const QRectF area(QPointF(0, 0), kCountdownFrameSize);
-            QLinearGradient colours(area.topLeft(), area.topRight());
-            colours.setColorAt(0.0, QColor(0xff, 0x00, 0x00));
-            colours.setColorAt(0.5, QColor(0xff, 0xff, 0x00));
-            colours.setColorAt(1.0, QColor(0x00, 0xc0, 0x00));
-            painter.setPen(QPen(Qt::black, 1.0));
-            painter.setBrush(colours);
-            painter.drawRect(area.adjusted(0.5, 0.5, -0.5, -0.5));
-        },
-        background);
-}
+const PictureRecipe kStartButton =
+    PlainRecipe(QStringLiteral("start/plain"), kStartPictureSize,
+                [](QPainter& painter) { PaintButton(painter, kStartPictureSize, false); });
+const PictureRecipe kStartButtonPointedAt =
+    PlainRecipe(QStringLiteral("start/pointed"), kStartPointedAtSize,
+                [](QPainter& painter) { PaintButton(painter, kStartPointedAtSize, true); });
 
-QPixmap CountdownBarPicture(QSizeF size, qreal devicePixelRatio, QColor background) {
-    return CachedPicture(
-        QStringLiteral("countdown/bar"), kCountdownBarSize, size, devicePixelRatio,
-        [](QPainter& painter) {
-            painter.fillRect(QRectF(QPointF(0, 0), kCountdownBarSize), Qt::black);
-        },
-        background);
-}
-
-QPixmap StartPicture(QSizeF size, qreal devicePixelRatio, QColor background) {
-    return ButtonPicture(QStringLiteral("start/plain"), kStartPictureSize, false, size,
-                         devicePixelRatio, background);
-}
-
-QPixmap StartPointedAtPicture(QSizeF size, qreal devicePixelRatio, QColor background) {
-    return ButtonPicture(QStringLiteral("start/pointed"), kStartPointedAtSize, true, size,
-                         devicePixelRatio, background);
-}
-
-QPixmap PartnerBannerPicture(QSizeF size, qreal devicePixelRatio, QColor background) {
-    return BannerPicture(kPartnerBannerName, kPartnerBanner, size, devicePixelRatio, background);
-}
-
-QPixmap HomePageBannerPicture(QSizeF size, qreal devicePixelRatio, QColor background) {
-    return BannerPicture(kHomePageBannerName, kHomePageBanner, size, devicePixelRatio, background);
-}
-
-void DrawBoardPicturesTogether(const QList<Face>& faces, QSizeF faceSize, QSizeF bannerSize,
-                               qreal devicePixelRatio, QColor boardBackground) {
-    // The banners first: the shares take every n-th order, and the banners are the heaviest.
-    std::vector<PictureOrder> orders = BannerOrders(bannerSize, devicePixelRatio, boardBackground);
-    std::vector<PictureOrder> faceOrders =
-        TileFaceOrders(faces, faceSize, devicePixelRatio, boardBackground);
-    orders.insert(orders.end(), std::make_move_iterator(faceOrders.begin()),
-                  std::make_move_iterator(faceOrders.end()));
-    DrawPicturesTogether(std::move(orders));
-}
+const PictureRecipe kPartnerBanner =
+    BannerRecipe(QStringLiteral("banner/partner"), kPartnerBannerLook);
+const PictureRecipe kHomePageBanner =
+    BannerRecipe(QStringLiteral("banner/home"), kHomePageBannerLook);
 
 }  // namespace tessarin

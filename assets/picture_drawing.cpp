@@ -1,12 +1,13 @@
 #include "assets/picture_drawing.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <QImage>
+#include <QSet>
 #include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <latch>
 #include <memory>
 #include <utility>
@@ -38,27 +39,26 @@ QPointF NearestDevicePixel(QPainter& painter, QPointF topLeft) {
            painter.device()->devicePixelRatioF();
 }
 
-// One picture per name, at the size it was last asked for; let go when the application's event
-// loop quits, since a pixmap must not outlive the application that made it.
-QHash<QString, QPixmap>& KeptPictures() {
-    static QHash<QString, QPixmap> kept;
-    static const QMetaObject::Connection releasedAtQuit = QObject::connect(
-        QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] { kept.clear(); });
+// One picture per name and laid-on colour, at the size it was last asked for. Images, not
+// pixmaps: they need no application, so they may outlive it, and raster painting copies them as
+// fast.
+QHash<QString, QImage>& KeptPictures() {
+    static QHash<QString, QImage> kept;
     return kept;
 }
 
 // Only an opaque colour has a picture laid on it; any other leaves the picture see-through.
-bool LaysPicture(QColor background) {
-    return background.alpha() == 255;
+bool LaysPicture(QColor laidOn) {
+    return laidOn.alpha() == 255;
 }
 
 // What a picture is kept under: its name, and the colour it is laid on.
-QString KeptName(const QString& name, QColor background) {
-    return LaysPicture(background) ? name + QStringLiteral(" on ") + background.name() : name;
+QString KeptName(const QString& name, QColor laidOn) {
+    return LaysPicture(laidOn) ? name + QStringLiteral(" on ") + laidOn.name() : name;
 }
 
 // The picture kept under `keptName` when it has that size and ratio, else null.
-const QPixmap* KeptAt(const QString& keptName, QSizeF size, qreal devicePixelRatio) {
+const QImage* KeptAt(const QString& keptName, QSizeF size, qreal devicePixelRatio) {
     const auto kept = KeptPictures().constFind(keptName);
     if (kept == KeptPictures().cend() || kept->size() != DevicePixels(size, devicePixelRatio) ||
         kept->devicePixelRatio() != devicePixelRatio) {
@@ -69,8 +69,8 @@ const QPixmap* KeptAt(const QString& keptName, QSizeF size, qreal devicePixelRat
 
 }  // namespace
 
-QImage DrawnImage(QSizeF designSize, QSizeF size, qreal devicePixelRatio,
-                  const std::function<void(QPainter&)>& paint, QColor background) {
+QImage Drawn(QSizeF designSize, QSizeF size, qreal devicePixelRatio, const Painter& paint,
+             QColor laidOn) {
     QImage canvas(DevicePixels(size, devicePixelRatio), QImage::Format_ARGB32_Premultiplied);
     canvas.setDevicePixelRatio(devicePixelRatio);
     canvas.fill(Qt::transparent);
@@ -82,42 +82,70 @@ QImage DrawnImage(QSizeF designSize, QSizeF size, qreal devicePixelRatio,
         painter.scale(size.width() / designSize.width(), size.height() / designSize.height());
         paint(painter);
     }
-    if (!LaysPicture(background)) {
+    if (!LaysPicture(laidOn)) {
         return canvas;
     }
-    // Laid on its background whole, as a widget would show it there: the same blend, so the
-    // same pixels.
+    // Laid on its colour whole, as a widget would show it there: the same blend, so the same
+    // pixels.
     QImage laid(canvas.size(), QImage::Format_RGB32);
     laid.setDevicePixelRatio(devicePixelRatio);
-    laid.fill(background);
+    laid.fill(laidOn);
     QPainter(&laid).drawImage(0, 0, canvas);
     return laid;
 }
 
-QPixmap CachedPicture(const QString& name, QSizeF designSize, QSizeF size, qreal devicePixelRatio,
-                      const std::function<void(QPainter&)>& paint, QColor background) {
-    const QString keptName = KeptName(name, background);
-    if (const QPixmap* kept = KeptAt(keptName, size, devicePixelRatio)) {
+PictureRecipe PlainRecipe(QString name, QSizeF designSize, Painter paint) {
+    return {
+        std::move(name), designSize,
+        [paint = std::move(paint)](QSizeF /*size*/, qreal /*devicePixelRatio*/) { return paint; }};
+}
+
+QImage Kept(const PictureRecipe& recipe, QSizeF size, qreal devicePixelRatio, QColor laidOn) {
+    const QString keptName = KeptName(recipe.name, laidOn);
+    if (const QImage* kept = KeptAt(keptName, size, devicePixelRatio)) {
         return *kept;
     }
-    // Drawing one picture may ask for another, which changes the kept pictures meanwhile.
-    const QPixmap picture =
-        QPixmap::fromImage(DrawnImage(designSize, size, devicePixelRatio, paint, background));
+    // Gathering may ask for another picture, which changes the kept pictures meanwhile.
+    const QImage picture = Drawn(recipe.designSize, size, devicePixelRatio,
+                                 recipe.gather(size, devicePixelRatio), laidOn);
     KeptPictures().insert(keptName, picture);
     return picture;
 }
 
-void DrawPicturesTogether(std::vector<PictureOrder> orders) {
-    std::erase_if(orders, [](const PictureOrder& order) {
-        return KeptAt(KeptName(order.name, order.background), order.size, order.devicePixelRatio) !=
-               nullptr;
+void DrawAhead(std::vector<PictureAhead> pictures, qreal devicePixelRatio) {
+    // The shares take every n-th picture: the largest first spreads the heaviest among them.
+    std::ranges::stable_sort(pictures, std::greater{}, [](const PictureAhead& picture) {
+        return picture.recipe->designSize.width() * picture.recipe->designSize.height();
     });
+    struct Order {
+        QString keptName;
+        QSizeF designSize;
+        QSizeF size;
+        Painter paint;
+        QColor laidOn;
+    };
+    std::vector<Order> orders;
+    QSet<QString> ordered;
+    for (const PictureAhead& picture : pictures) {
+        QString keptName = KeptName(picture.recipe->name, picture.laidOn);
+        if (KeptAt(keptName, picture.size, devicePixelRatio) == nullptr &&
+            !ordered.contains(keptName)) {
+            ordered.insert(keptName);
+            orders.push_back({std::move(keptName), picture.recipe->designSize, picture.size,
+                              picture.recipe->gather(picture.size, devicePixelRatio),
+                              picture.laidOn});
+        }
+    }
     if (orders.empty()) {
         return;
     }
-    // Every share runs on the pool and none on this thread: Qt 6.4 splits a large fill or blend
-    // over this same pool, except on the pool's own threads, so a split made here would wait
-    // behind the shares. One share per thread keeps the hand-overs to one each.
+    // On two cores the pool draws the board's pictures 1.3 to 1.9 times as fast as this thread
+    // alone would, with Qt 6.4 and with Qt 6.8 alike (bench/run-pictures), so every Qt uses it.
+    // Every share runs on the pool and none on this thread. Up to Qt 6.5, QtGui splits a large
+    // image conversion or smooth scale over this same pool, except on the pool's own threads, so
+    // a split made on this thread would wait behind the shares; from Qt 6.6 it splits them over
+    // threads of its own, and the shares keep to the pool only so that every Qt draws one way.
+    // One share per thread keeps the hand-overs to one each.
     QThreadPool& pool = *QThreadPool::globalInstance();
     const auto shares =
         static_cast<std::size_t>(std::clamp<qsizetype>(pool.maxThreadCount(), 1, orders.size()));
@@ -125,26 +153,19 @@ void DrawPicturesTogether(std::vector<PictureOrder> orders) {
     // Shared, as a share may still be inside count_down() when the wait here returns.
     const auto done = std::make_shared<std::latch>(static_cast<std::ptrdiff_t>(shares));
     for (std::size_t share = 0; share < shares; ++share) {
-        pool.start([&orders, &drawn, done, share, shares] {
+        pool.start([&orders, &drawn, done, share, shares, devicePixelRatio] {
             for (std::size_t i = share; i < orders.size(); i += shares) {
-                const PictureOrder& order = orders[i];
-                drawn[i] = DrawnImage(order.designSize, order.size, order.devicePixelRatio,
-                                      order.paint, order.background);
+                const Order& order = orders[i];
+                drawn[i] = Drawn(order.designSize, order.size, devicePixelRatio, order.paint,
+                                 order.laidOn);
             }
             done->count_down();
         });
     }
     done->wait();
     for (std::size_t i = 0; i < orders.size(); ++i) {
-        KeptPictures().insert(KeptName(orders[i].name, orders[i].background),
-                              QPixmap::fromImage(std::move(drawn[i])));
+        KeptPictures().insert(orders[i].keptName, std::move(drawn[i]));
     }
-}
-
-void DrawPixelForPixel(QPainter& painter, QPointF topLeft, const QPixmap& picture) {
-    painter.save();
-    painter.drawPixmap(NearestDevicePixel(painter, topLeft), picture);
-    painter.restore();
 }
 
 void DrawPixelForPixel(QPainter& painter, QPointF topLeft, const QImage& picture) {
@@ -163,8 +184,8 @@ QHash<QString, QSize> KeptPictureSizes() {
 
 qint64 KeptPictureBytes() {
     qint64 bytes = 0;
-    for (const QPixmap& picture : std::as_const(KeptPictures())) {
-        bytes += static_cast<qint64>(picture.width()) * picture.height() * picture.depth() / 8;
+    for (const QImage& picture : std::as_const(KeptPictures())) {
+        bytes += picture.sizeInBytes();
     }
     return bytes;
 }

@@ -1,18 +1,15 @@
 // The program's own pictures, drawn by code for the device pixels they fill: the size they are
 // shown at (logical pixels, the designed size below times the window's zoom, or any size for a
 // stretched picture) times the device pixel ratio of the screen. So they stay crisp at any zoom
-// and scaling; no finished picture is ever scaled. Every picture is kept at the last size it
-// was drawn at. The pictures of the game window's views take the colour they are laid on: an
-// opaque one gives the picture as it shows on that colour, opaque itself (CachedPicture).
+// and scaling; no finished picture is ever scaled. Each is a recipe, drawn and kept by Kept
+// (assets/picture_drawing.h).
 #pragma once
 
-#include <QColor>
 #include <QIcon>
-#include <QList>
-#include <QPixmap>
 #include <QSizeF>
 
 #include "assets/design_pixels.h"
+#include "assets/picture_drawing.h"
 #include "rules/game_state.h"
 #include "rules/window_design.h"
 #include "rules/window_ops.h"
@@ -42,44 +39,25 @@ static_assert(DesignOf(Control::Image14).place.width == DesignOf(Control::Image1
 enum class TileArt { Emoji, DrawnSymbol };
 TileArt AvailableTileArt();
 
-// The face of tile kind 1..36, or its highlighted face (the same picture on a paler
-// background). Kind 0 gives a null pixmap: the blank face of an empty cell.
-QPixmap TileFacePicture(Kind kind, bool highlighted, QSizeF size, qreal devicePixelRatio,
-                        QColor background = Qt::transparent);
-QPixmap TileFacePicture(Kind kind, bool highlighted, QSizeF size, qreal devicePixelRatio,
-                        TileArt art);
-// The same at the designed size.
-QPixmap TileFacePicture(Kind kind, bool highlighted, qreal devicePixelRatio);
-QPixmap TileFacePicture(Kind kind, bool highlighted, qreal devicePixelRatio, TileArt art);
+// The face of a tile, highlighted or not (the same picture on a paler background), in `art`;
+// null for the blank face of an empty cell.
+const PictureRecipe* TileFace(Face face, TileArt art = AvailableTileArt());
 
 // The joining line's pieces: red to yellow across their thickness, stretched to length.
-QPixmap HorizontalLinePicture(QSizeF size, qreal devicePixelRatio,
-                              QColor background = Qt::transparent);
-QPixmap VerticalLinePicture(QSizeF size, qreal devicePixelRatio,
-                            QColor background = Qt::transparent);
+extern const PictureRecipe kHorizontalLine;
+extern const PictureRecipe kVerticalLine;
 
 // The countdown: the coloured frame and the black bar that grows over it.
-QPixmap CountdownFramePicture(QSizeF size, qreal devicePixelRatio,
-                              QColor background = Qt::transparent);
-QPixmap CountdownBarPicture(QSizeF size, qreal devicePixelRatio,
-                            QColor background = Qt::transparent);
+extern const PictureRecipe kCountdownFrame;
+extern const PictureRecipe kCountdownBar;
 
 // The start button, plain and pointed at.
-QPixmap StartPicture(QSizeF size, qreal devicePixelRatio, QColor background = Qt::transparent);
-QPixmap StartPointedAtPicture(QSizeF size, qreal devicePixelRatio,
-                              QColor background = Qt::transparent);
+extern const PictureRecipe kStartButton;
+extern const PictureRecipe kStartButtonPointedAt;
 
 // The two link banners below the board.
-QPixmap PartnerBannerPicture(QSizeF size, qreal devicePixelRatio,
-                             QColor background = Qt::transparent);
-QPixmap HomePageBannerPicture(QSizeF size, qreal devicePixelRatio,
-                              QColor background = Qt::transparent);
-
-// Draws the tile faces among `faces` at `faceSize` and the two banners at `bannerSize`, laid on
-// `boardBackground`, side by side on the idle cores and keeps them, so that their views find
-// them drawn: after a change of zoom every one of them must be drawn anew at once.
-void DrawBoardPicturesTogether(const QList<Face>& faces, QSizeF faceSize, QSizeF bannerSize,
-                               qreal devicePixelRatio, QColor boardBackground);
+extern const PictureRecipe kPartnerBanner;
+extern const PictureRecipe kHomePageBanner;
 
 // The bytes of the pictures kept for painting again.
 qint64 KeptPictureBytes();

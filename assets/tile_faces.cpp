@@ -1,7 +1,5 @@
 // The 36 tile faces and their highlighted forms: a picture on a framed tile whose tint tells
 // the kinds apart as well.
-#include "assets/tile_faces.h"
-
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -103,11 +101,13 @@ void PaintTileFinish(QPainter& painter, bool highlighted) {
 // over each face's body, pixel on pixel: the rims' curves are the dearest part of a face to
 // draw. `size` and `devicePixelRatio` are the face's.
 QImage TileFinish(bool highlighted, QSizeF size, qreal devicePixelRatio) {
-    return CachedPicture(
-               highlighted ? QStringLiteral("face/finish/h") : QStringLiteral("face/finish/n"),
-               kTileFaceSize, size, devicePixelRatio,
-               [=](QPainter& finishPainter) { PaintTileFinish(finishPainter, highlighted); })
-        .toImage();
+    static const std::array<PictureRecipe, 2> finishes = {
+        PlainRecipe(QStringLiteral("face/finish/n"), kTileFaceSize,
+                    [](QPainter& painter) { PaintTileFinish(painter, false); }),
+        PlainRecipe(QStringLiteral("face/finish/h"), kTileFaceSize,
+                    [](QPainter& painter) { PaintTileFinish(painter, true); }),
+    };
+    return Kept(finishes[highlighted], size, devicePixelRatio);
 }
 
 // The colour picture of a kind's emoji as the font holds it, decoded once: the font decodes
@@ -148,7 +148,7 @@ EmojiSource LoadEmojiSource(const QRawFont& emoji, quint32 glyph) {
 
 // Everything a face is painted from, gathered where fonts and kept pictures may be used, so
 // that the face itself can be painted on any thread.
-struct FaceRecipe {
+struct GatheredFace {
     Kind kind = kEmpty;
     TileArt art = TileArt::Emoji;
     QColor tint;
@@ -160,7 +160,7 @@ struct FaceRecipe {
 
 // The emoji's colour picture, from the font's bitmap where it gives one; otherwise scaled by
 // the font itself to the face's pixels.
-void GatherEmoji(FaceRecipe& recipe, Kind kind) {
+void GatherEmoji(GatheredFace& gathered, Kind kind) {
     static std::array<std::optional<EmojiSource>, kKindCount> sources;
     const QRawFont emoji = QRawFont::fromFont(EmojiFont());
     const QList<quint32> glyphs = emoji.glyphIndexesForString(EmojiOf(kind));
@@ -171,37 +171,37 @@ void GatherEmoji(FaceRecipe& recipe, Kind kind) {
     if (!source) {
         source = LoadEmojiSource(emoji, glyphs.constFirst());
     }
-    recipe.emoji = *source;
+    gathered.emoji = *source;
     if (source->bitmap.isNull()) {
-        recipe.scaledEmoji =
+        gathered.scaledEmoji =
             emoji.alphaMapForGlyph(glyphs.constFirst(), QRawFont::PixelAntialiasing,
-                                   QTransform::fromScale(recipe.scale, recipe.scale));
+                                   QTransform::fromScale(gathered.scale, gathered.scale));
     }
 }
 
-FaceRecipe GatherFace(Kind kind, bool highlighted, TileArt art, QSizeF size,
-                      qreal devicePixelRatio) {
-    FaceRecipe recipe;
-    recipe.kind = kind;
-    recipe.art = art;
-    recipe.tint = TintOf(kind, highlighted, art);
-    recipe.finish = TileFinish(highlighted, size, devicePixelRatio);
-    recipe.scale = devicePixelRatio * size.width() / kTileFaceSize.width();
+GatheredFace GatherFace(Kind kind, bool highlighted, TileArt art, QSizeF size,
+                        qreal devicePixelRatio) {
+    GatheredFace gathered;
+    gathered.kind = kind;
+    gathered.art = art;
+    gathered.tint = TintOf(kind, highlighted, art);
+    gathered.finish = TileFinish(highlighted, size, devicePixelRatio);
+    gathered.scale = devicePixelRatio * size.width() / kTileFaceSize.width();
     if (art == TileArt::Emoji) {
-        GatherEmoji(recipe, kind);
+        GatherEmoji(gathered, kind);
     }
-    return recipe;
+    return gathered;
 }
 
 // The emoji's colour picture, at the canvas's resolution, scaled from the font's bitmap as the
 // font itself scales it. Drawn as text it would be shaped first and then kept in a glyph atlas
 // of 256 KiB that nothing reads again, since the face it makes is cached.
-void PaintEmoji(QPainter& painter, const FaceRecipe& recipe) {
-    QImage picture = recipe.scaledEmoji;
-    if (!recipe.emoji.bitmap.isNull()) {
-        const qreal scale = recipe.scale * recipe.emoji.scale;
-        picture = recipe.emoji.bitmap.transformed(QTransform::fromScale(scale, scale),
-                                                  Qt::SmoothTransformation);
+void PaintEmoji(QPainter& painter, const GatheredFace& gathered) {
+    QImage picture = gathered.scaledEmoji;
+    if (!gathered.emoji.bitmap.isNull()) {
+        const qreal scale = gathered.scale * gathered.emoji.scale;
+        picture = gathered.emoji.bitmap.transformed(QTransform::fromScale(scale, scale),
+                                                    Qt::SmoothTransformation);
     }
     if (picture.isNull()) {
         return;
@@ -209,7 +209,7 @@ void PaintEmoji(QPainter& painter, const FaceRecipe& recipe) {
     // Centred on the tile, on whole device pixels: the bitmap is already at the canvas's
     // resolution.
     picture.setDevicePixelRatio(painter.device()->devicePixelRatioF());
-    const QSizeF designed = QSizeF(picture.size()) / recipe.scale;
+    const QSizeF designed = QSizeF(picture.size()) / gathered.scale;
     DrawPixelForPixel(
         painter, kTileBody.center() - QPointF(designed.width(), designed.height()) / 2.0, picture);
 }
@@ -303,13 +303,13 @@ bool EmojiFontShowsEveryKind() {
 }
 
 // Safe on any thread.
-void PaintFace(QPainter& painter, const FaceRecipe& recipe) {
-    PaintTileBody(painter, recipe.tint);
-    DrawPixelForPixel(painter, QPointF(0, 0), recipe.finish);
-    if (recipe.art == TileArt::Emoji) {
-        PaintEmoji(painter, recipe);
+void PaintFace(QPainter& painter, const GatheredFace& gathered) {
+    PaintTileBody(painter, gathered.tint);
+    DrawPixelForPixel(painter, QPointF(0, 0), gathered.finish);
+    if (gathered.art == TileArt::Emoji) {
+        PaintEmoji(painter, gathered);
     } else {
-        PaintSymbol(painter, recipe.kind);
+        PaintSymbol(painter, gathered.kind);
     }
 }
 
@@ -318,24 +318,34 @@ bool HasFace(Kind kind) {
     return kind >= 1 && kind <= kKindCount;
 }
 
-QString FaceName(Kind kind, bool highlighted, TileArt art) {
+QString FaceName(Face face, TileArt art) {
     return QStringLiteral("face/%1/%2/%3")
         .arg(art == TileArt::Emoji ? 'e' : 's')
-        .arg(kind)
-        .arg(highlighted ? 'h' : 'n');
+        .arg(face.kind)
+        .arg(face.highlighted ? 'h' : 'n');
 }
 
-QPixmap FacePicture(Kind kind, bool highlighted, QSizeF size, qreal devicePixelRatio, TileArt art,
-                    QColor background) {
-    if (!HasFace(kind)) {
-        return {};
+PictureRecipe FaceRecipe(Face face, TileArt art) {
+    return {
+        FaceName(face, art), kTileFaceSize, [=](QSizeF size, qreal devicePixelRatio) -> Painter {
+            return
+                [gathered = GatherFace(face.kind, face.highlighted, art, size, devicePixelRatio)](
+                    QPainter& painter) { PaintFace(painter, gathered); };
+        }};
+}
+
+// Every face of one art, by kind and look.
+using FaceRecipes = std::array<std::array<PictureRecipe, 2>, kKindCount>;
+
+FaceRecipes FaceRecipesOf(TileArt art) {
+    FaceRecipes recipes;
+    for (Kind kind = 1; kind <= kKindCount; ++kind) {
+        for (const bool highlighted : {false, true}) {
+            recipes[static_cast<std::size_t>(kind - 1)][highlighted] =
+                FaceRecipe({kind, highlighted}, art);
+        }
     }
-    return CachedPicture(
-        FaceName(kind, highlighted, art), kTileFaceSize, size, devicePixelRatio,
-        [=](QPainter& painter) {
-            PaintFace(painter, GatherFace(kind, highlighted, art, size, devicePixelRatio));
-        },
-        background);
+    return recipes;
 }
 
 }  // namespace
@@ -345,42 +355,14 @@ TileArt AvailableTileArt() {
     return art;
 }
 
-QPixmap TileFacePicture(Kind kind, bool highlighted, QSizeF size, qreal devicePixelRatio,
-                        QColor background) {
-    return FacePicture(kind, highlighted, size, devicePixelRatio, AvailableTileArt(), background);
-}
-
-QPixmap TileFacePicture(Kind kind, bool highlighted, QSizeF size, qreal devicePixelRatio,
-                        TileArt art) {
-    return FacePicture(kind, highlighted, size, devicePixelRatio, art, Qt::transparent);
-}
-
-std::vector<PictureOrder> TileFaceOrders(const QList<Face>& faces, QSizeF size,
-                                         qreal devicePixelRatio, QColor background) {
-    const TileArt art = AvailableTileArt();
-    std::vector<PictureOrder> orders;
-    for (const Face face : faces) {
-        if (HasFace(face.kind)) {
-            orders.push_back(
-                {FaceName(face.kind, face.highlighted, art), kTileFaceSize, size, devicePixelRatio,
-                 TileFacePainter(face.kind, face.highlighted, size, devicePixelRatio), background});
-        }
+const PictureRecipe* TileFace(Face face, TileArt art) {
+    if (!HasFace(face.kind)) {
+        return nullptr;
     }
-    return orders;
-}
-
-std::function<void(QPainter&)> TileFacePainter(Kind kind, bool highlighted, QSizeF size,
-                                               qreal devicePixelRatio) {
-    return [recipe = GatherFace(kind, highlighted, AvailableTileArt(), size, devicePixelRatio)](
-               QPainter& painter) { PaintFace(painter, recipe); };
-}
-
-QPixmap TileFacePicture(Kind kind, bool highlighted, qreal devicePixelRatio) {
-    return TileFacePicture(kind, highlighted, kTileFaceSize, devicePixelRatio);
-}
-
-QPixmap TileFacePicture(Kind kind, bool highlighted, qreal devicePixelRatio, TileArt art) {
-    return TileFacePicture(kind, highlighted, kTileFaceSize, devicePixelRatio, art);
+    static const FaceRecipes emoji = FaceRecipesOf(TileArt::Emoji);
+    static const FaceRecipes symbols = FaceRecipesOf(TileArt::DrawnSymbol);
+    const FaceRecipes& recipes = art == TileArt::Emoji ? emoji : symbols;
+    return &recipes[static_cast<std::size_t>(face.kind - 1)][face.highlighted];
 }
 
 }  // namespace tessarin

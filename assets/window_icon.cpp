@@ -12,8 +12,7 @@ namespace {
 
 constexpr qreal kDesignSize = 32.0;
 
-void PaintIcon(QPainter& painter, int size) {
-    painter.scale(size / kDesignSize, size / kDesignSize);
+void PaintIcon(QPainter& painter) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0x20, 0x20, 0x28));
     painter.drawRoundedRect(QRectF(0.5, 0.5, 31, 31), 6, 6);
@@ -35,12 +34,14 @@ void PaintIcon(QPainter& painter, int size) {
     }
 }
 
-QPixmap IconPicture(int size) {
+// Kept one per size: the window system asks for both listed sizes again and again.
+QImage IconPicture(int size) {
     if (size < 1) {
         return {};
     }
-    return CachedPicture(QStringLiteral("icon/%1").arg(size), QSize(size, size), QSizeF(size, size),
-                         1.0, [size](QPainter& painter) { PaintIcon(painter, size); });
+    const PictureRecipe icon = PlainRecipe(QStringLiteral("icon/%1").arg(size),
+                                           QSizeF(kDesignSize, kDesignSize), PaintIcon);
+    return Kept(icon, QSizeF(size, size), 1.0);
 }
 
 // Draws the icon at whatever size is asked for, when it is asked for. A window hands every
@@ -50,11 +51,11 @@ class DrawnIconEngine final : public QIconEngine {
   public:
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode /*mode*/,
                QIcon::State /*state*/) override {
-        painter->drawPixmap(rect, IconPicture(std::min(rect.width(), rect.height())));
+        painter->drawImage(rect, IconPicture(std::min(rect.width(), rect.height())));
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
-        return IconPicture(std::min(size.width(), size.height()));
+        return QPixmap::fromImage(IconPicture(std::min(size.width(), size.height())));
     }
 
     QList<QSize> availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/) override {

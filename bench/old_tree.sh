@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # Builds of an earlier commit, for the benchmarks that measure it beside this tree in one run
-# (bench/run-fuzz-speed, bench/run-startup). Sourced after `set -euo pipefail` from the
-# repository's top folder.
+# (bench/run-fuzz-speed, bench/run-startup, bench/run-zoom). Sourced after `set -euo pipefail`
+# from the repository's top folder.
 
 old_trees=()
 

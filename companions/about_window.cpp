@@ -117,7 +117,8 @@ void AboutWindow::BuildHeader() {
     icon->setLineWidth(1);
     icon->setAutoFillBackground(true);
     icon->setBackgroundRole(QPalette::Base);
-    icon->setPixmap(TileFacePicture(kIconKind, false, devicePixelRatioF()));
+    icon->setPixmap(QPixmap::fromImage(
+        Kept(*TileFace(Face::Normal(kIconKind)), kTileFaceSize, devicePixelRatioF())));
     icon->adjustSize();
 
     QLabel* title = AddTextLabel(this, "lblTitle", PixelPlace(kTitlePlace),

@@ -32,31 +32,33 @@ const QString kOkButtonText = QStringLiteral("确定");
 
 struct ControlPicture {
     Control control;
-    PictureSource picture;
+    const PictureRecipe* recipe;
+    Beneath beneath;
 };
 
-// The pictures of the picture controls; Image3 has none.
+// The pictures of the picture controls; Image3 has none. The banners lie on the bare
+// background; the countdown bar on its frame.
 constexpr std::array<ControlPicture, 10> kControlPictures = {{
-    {Control::Image4, HorizontalLinePicture},
-    {Control::Image5, VerticalLinePicture},
-    {Control::Image6, HorizontalLinePicture},
-    {Control::Image7, VerticalLinePicture},
-    {Control::Image9, CountdownFramePicture},
-    {Control::Image10, CountdownBarPicture},
-    {Control::Image11, StartPicture},
-    {Control::Image12, StartPointedAtPicture},
-    {Control::Image13, PartnerBannerPicture},
-    {Control::Image14, HomePageBannerPicture},
+    {Control::Image4, &kHorizontalLine, Beneath::OtherViews},
+    {Control::Image5, &kVerticalLine, Beneath::OtherViews},
+    {Control::Image6, &kHorizontalLine, Beneath::OtherViews},
+    {Control::Image7, &kVerticalLine, Beneath::OtherViews},
+    {Control::Image9, &kCountdownFrame, Beneath::OtherViews},
+    {Control::Image10, &kCountdownBar, Beneath::OtherViews},
+    {Control::Image11, &kStartButton, Beneath::OtherViews},
+    {Control::Image12, &kStartButtonPointedAt, Beneath::OtherViews},
+    {Control::Image13, &kPartnerBanner, Beneath::Background},
+    {Control::Image14, &kHomePageBanner, Beneath::Background},
 }};
 
-// Null for a control without a picture.
-PictureSource PictureOf(Control control) {
+// The entry of a picture control; Image3's has no recipe.
+ControlPicture PictureOf(Control control) {
     for (const ControlPicture& entry : kControlPictures) {
         if (entry.control == control) {
-            return entry.picture;
+            return entry;
         }
     }
-    return nullptr;
+    return {control, nullptr, Beneath::OtherViews};
 }
 
 constexpr std::size_t Slot(Control control) {
@@ -101,8 +103,9 @@ void Form1::CreateControls() {
             }
             widget = caption;
         } else {
-            widget = new PictureView(PictureOf(design.control),
-                                     design.kind == ControlKind::StretchedPicture, surface_);
+            const ControlPicture picture = PictureOf(design.control);
+            widget = new PictureView(picture.recipe, design.kind == ControlKind::StretchedPicture,
+                                     picture.beneath, surface_);
         }
         widget->setObjectName(QString::fromLatin1(design.name));
         controls_[Slot(design.control)] = widget;
@@ -110,14 +113,6 @@ void Form1::CreateControls() {
         Place(View::Of(design.control));
         widget->setVisible(design.shown);
     }
-
-    // The countdown bar is solid and grows over the frame once a second: with nothing of the
-    // frame showing through it, Qt need not paint the frame beneath it first.
-    controlWidget(Control::Image10).setAttribute(Qt::WA_OpaquePaintEvent);
-    // The banners, like the dealt tiles, lie on the bare background: laid on it, they are
-    // copied over nothing painted beneath them.
-    controlWidget(Control::Image13).setAttribute(Qt::WA_OpaquePaintEvent);
-    controlWidget(Control::Image14).setAttribute(Qt::WA_OpaquePaintEvent);
 
     auto& start = static_cast<PictureView&>(controlWidget(Control::Image11));
     start.setMouseTracking(true);
@@ -253,18 +248,17 @@ void Form1::LayOutDesign(QSize client) {
 // Every face on the board and both banners are drawn anew at a new zoom; drawn together before
 // the repaint they share the cores, where the views would draw them one after the other.
 void Form1::DrawBoardPicturesAhead() {
-    const QSizeF size = tileView(1).pictureSize();
-    QList<Face> faces;
+    std::vector<PictureAhead> pictures;
+    for (const Control banner : {Control::Image13, Control::Image14}) {
+        pictures.push_back(static_cast<const PictureView&>(controlWidget(banner)).ahead());
+    }
     for (ViewIndex n = 1; n <= kTileCount; ++n) {
         const TileView& view = tileView(n);
-        if (!view.isHidden() && view.pictureSize() == size && !faces.contains(view.face())) {
-            faces.append(view.face());
+        if (!view.isHidden() && view.recipe() != nullptr) {
+            pictures.push_back(view.ahead());
         }
     }
-    const auto& banner = static_cast<const PictureView&>(controlWidget(Control::Image13));
-    // The faces and the banners lie on the same background.
-    DrawBoardPicturesTogether(faces, size, banner.pictureSize(), surface_->devicePixelRatioF(),
-                              banner.pictureBackground());
+    DrawAhead(std::move(pictures), surface_->devicePixelRatioF());
 }
 
 void Form1::Image11_MouseMove() {

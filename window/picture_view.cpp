@@ -1,15 +1,41 @@
 #include "window/picture_view.h"
 
+#include <QEvent>
 #include <QPainter>
 
 #include "companions/pointer_events.h"
 
 namespace tessarin {
+namespace {
 
-PictureView::PictureView(PictureSource picture, bool stretched, QWidget* parent)
-    : QWidget(parent), picture_(picture), stretched_(stretched) {
+// The one opaque colour `parent` fills its background with, or transparent when it fills it
+// with anything else or not at all.
+QColor SolidBackground(const QWidget* parent) {
+    if (parent == nullptr || !parent->autoFillBackground() ||
+        parent->testAttribute(Qt::WA_StyledBackground)) {
+        return Qt::transparent;
+    }
+    const QBrush& brush = parent->palette().brush(parent->backgroundRole());
+    return brush.style() == Qt::SolidPattern && brush.isOpaque() ? brush.color()
+                                                                 : QColor(Qt::transparent);
+}
+
+}  // namespace
+
+PictureView::PictureView(const PictureRecipe* recipe, bool stretched, Beneath beneath,
+                         QWidget* parent)
+    : QWidget(parent), recipe_(recipe), stretched_(stretched), beneath_(beneath) {
     setFocusPolicy(Qt::NoFocus);
     OnClick(this, [this] { emit clicked(); });
+    decideLaying();
+}
+
+void PictureView::setRecipe(const PictureRecipe* recipe) {
+    if (recipe != recipe_) {
+        recipe_ = recipe;
+        decideLaying();
+        update();
+    }
 }
 
 void PictureView::setPictureSize(QSizeF size) {
@@ -19,37 +45,52 @@ void PictureView::setPictureSize(QSizeF size) {
     }
 }
 
-QColor PictureView::pictureBackground() const {
-    return testAttribute(Qt::WA_OpaquePaintEvent) ? palette().color(backgroundRole())
-                                                  : QColor(Qt::transparent);
+PictureAhead PictureView::ahead() const {
+    return {recipe_, stretched_ ? QSizeF(size()) : pictureSize_, laidOn_};
 }
 
-QPixmap PictureView::picture(QSizeF size, qreal devicePixelRatio, QColor background) const {
-    return picture_ != nullptr ? picture_(size, devicePixelRatio, background) : QPixmap();
+void PictureView::decideLaying() {
+    laidOn_ = recipe_ != nullptr && beneath_ == Beneath::Background
+                  ? SolidBackground(parentWidget())
+                  : QColor(Qt::transparent);
+    setAttribute(Qt::WA_OpaquePaintEvent, laidOn_.alpha() == 255);
+}
+
+// What lies beneath changes with the parent's colours and style, and with the parent.
+bool PictureView::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+        case QEvent::Polish:
+        case QEvent::PaletteChange:
+        case QEvent::StyleChange:
+        case QEvent::ParentChange:
+            decideLaying();
+            break;
+        default:
+            break;
+    }
+    return handled;
 }
 
 void PictureView::paintEvent(QPaintEvent* /*event*/) {
-    const QColor background = pictureBackground();
-    const QPixmap shown =
-        picture(stretched_ ? QSizeF(size()) : pictureSize_, devicePixelRatioF(), background);
-    const bool opaque = testAttribute(Qt::WA_OpaquePaintEvent);
-    if (shown.isNull() && !opaque) {
+    const PictureAhead shown = ahead();
+    if (shown.recipe == nullptr) {
         return;
     }
+    const QImage picture = Kept(*shown.recipe, shown.size, devicePixelRatioF(), shown.laidOn);
     QPainter painter(this);
-    painter.drawPixmap(0, 0, shown);
-    if (opaque) {
+    painter.drawImage(0, 0, picture);
+    if (testAttribute(Qt::WA_OpaquePaintEvent)) {
         // Nothing beneath an opaque view is painted: where its picture falls short of the view,
-        // by a device pixel at some ratios, the background shows.
-        const QSizeF covered = shown.deviceIndependentSize();
+        // by a device pixel at some ratios, the colour it is laid on shows.
+        const QSizeF covered = picture.deviceIndependentSize();
         if (covered.width() < width()) {
             painter.fillRect(QRectF(covered.width(), 0, width() - covered.width(), height()),
-                             background);
+                             laidOn_);
         }
         if (covered.height() < height()) {
             painter.fillRect(
-                QRectF(0, covered.height(), covered.width(), height() - covered.height()),
-                background);
+                QRectF(0, covered.height(), covered.width(), height() - covered.height()), laidOn_);
         }
     }
 }

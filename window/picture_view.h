@@ -1,25 +1,32 @@
 // A picture control of the game window: shows a picture at its own size or stretched over the
 // control, and reports clicks and, when asked to track the mouse, mouse movement. The picture
-// is drawn for the device pixels it covers at the window's zoom. A view marked opaque
-// (Qt::WA_OpaquePaintEvent) has its picture laid on its background and paints every pixel of
-// itself, the background where its picture falls short of it: Qt paints nothing beneath it.
+// is drawn for the device pixels it covers at the window's zoom.
+//
+// A view decides here, and only here, whether its picture is laid: when nothing but its
+// parent's background lies beneath it and the parent fills that with one opaque colour, its
+// picture is laid on that colour and the view is opaque (Qt::WA_OpaquePaintEvent): it paints
+// every pixel of itself, the colour where its picture falls short of it, and Qt paints nothing
+// beneath it. Beneath any other background (a gradient, a see-through colour, a style's own
+// drawing) or other views, its picture stays see-through and what lies beneath shows.
 #pragma once
 
-#include <QPixmap>
 #include <QWidget>
+
+#include "assets/picture_drawing.h"
 
 namespace tessarin {
 
-// Draws a picture to fill a size in logical pixels at a device pixel ratio, laid on a background
-// colour if that is opaque (the assets keep it until it is asked for at another size).
-using PictureSource = QPixmap (*)(QSizeF size, qreal devicePixelRatio, QColor background);
+// What lies beneath a view: its parent's bare background, or other views as well.
+enum class Beneath { Background, OtherViews };
 
 class PictureView : public QWidget {
     Q_OBJECT
 
   public:
-    // `picture` may be null: a control without a picture shows nothing.
-    PictureView(PictureSource picture, bool stretched, QWidget* parent);
+    // `recipe` may be null: a control without a picture shows nothing.
+    PictureView(const PictureRecipe* recipe, bool stretched, Beneath beneath, QWidget* parent);
+
+    const PictureRecipe* recipe() const { return recipe_; }
 
     // The size of the picture at the window's zoom, before its edges are rounded to pixels. A
     // picture at its own size is drawn at this size, so every view of one picture shares one
@@ -27,9 +34,8 @@ class PictureView : public QWidget {
     void setPictureSize(QSizeF size);
     QSizeF pictureSize() const { return pictureSize_; }
 
-    // The colour its picture is laid on: the background beneath it when the view is opaque,
-    // none (transparent) otherwise.
-    QColor pictureBackground() const;
+    // Its picture as it paints it, for drawing ahead; the recipe is null when it shows none.
+    PictureAhead ahead() const;
 
   signals:
     // A left-button press and release over the control; a double-click is one click.
@@ -38,16 +44,20 @@ class PictureView : public QWidget {
     void mouseMoved();
 
   protected:
-    // The picture to show at the given size and ratio, laid on `background`; null shows nothing.
-    virtual QPixmap picture(QSizeF size, qreal devicePixelRatio, QColor background) const;
+    void setRecipe(const PictureRecipe* recipe);
 
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
-    PictureSource picture_;
+    void decideLaying();
+
+    const PictureRecipe* recipe_;
     bool stretched_;
+    Beneath beneath_;
     QSizeF pictureSize_;
+    QColor laidOn_ = Qt::transparent;
 };
 
 }  // namespace tessarin

@@ -6,7 +6,7 @@
 namespace tessarin {
 
 TileView::TileView(ViewIndex index, QWidget* parent)
-    : PictureView(nullptr, false, parent), index_(index) {}
+    : PictureView(nullptr, false, Beneath::Background, parent), index_(index) {}
 
 // A highlight leaves the tile what it was; another kind makes it another tile.
 void TileView::setFace(Face face) {
@@ -15,8 +15,7 @@ void TileView::setFace(Face face) {
     }
     if (face != face_) {
         face_ = face;
-        setAttribute(Qt::WA_OpaquePaintEvent, face.kind != kEmpty);
-        update();
+        setRecipe(TileFace(face));
     }
 }
 
@@ -25,10 +24,6 @@ void TileView::setVisible(bool visible) {
         ForgetPress(this);
     }
     PictureView::setVisible(visible);
-}
-
-QPixmap TileView::picture(QSizeF size, qreal devicePixelRatio, QColor background) const {
-    return TileFacePicture(face_.kind, face_.highlighted, size, devicePixelRatio, background);
 }
 
 }  // namespace tessarin

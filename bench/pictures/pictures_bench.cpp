@@ -2,11 +2,15 @@
 // banners, drawn together on Qt's thread pool as the game window has them drawn, at the zooms
 // of the game window maximized on 1280 x 720, 1920 x 1080 and 3840 x 2160. Each iteration draws
 // them at another size than the one before, as a resize that changes the zoom does, so that
-// nothing kept is reused. Wall-clock time, since the drawing is shared between threads.
+// nothing kept is reused. Wall-clock time, since the drawing is shared between threads. Beside
+// it, the same pictures drawn one after the other on the GUI thread, which is what the pool
+// must beat.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
-#include <QList>
+
+#include <utility>
+#include <vector>
 
 #include "assets/pictures.h"
 
@@ -18,27 +22,55 @@ constexpr int kZoomsInTenThousandths[] = {9956, 15242, 31101};
 // The zoom of the next size down, as a window 40 pixels shorter has it at 3840 x 2160.
 constexpr qreal kShorter = 0.98;
 
-void BM_DrawBoardPicturesTogether(benchmark::State& state) {
-    const qreal zoom = static_cast<qreal>(state.range(0)) / 10000;
-    QList<Face> faces;
-    for (Kind kind = 1; kind <= kKindCount; ++kind) {
-        faces.append(Face::Normal(kind));
+// The 36 faces of a dealt board and both banners at zoom `z`, laid on black as the board has
+// them.
+std::vector<PictureAhead> BoardPictures(qreal z) {
+    std::vector<PictureAhead> pictures;
+    for (const PictureRecipe* banner : {&kPartnerBanner, &kHomePageBanner}) {
+        pictures.push_back({banner, QSizeF(kBannerSize) * z, Qt::black});
     }
+    for (Kind kind = 1; kind <= kKindCount; ++kind) {
+        pictures.push_back({TileFace(Face::Normal(kind)), QSizeF(kTileFaceSize) * z, Qt::black});
+    }
+    return pictures;
+}
+
+// Draws the board's pictures at the zoom of `state`, and at the next size down, in turns.
+template <typename Draw>
+void DrawBoardPictures(benchmark::State& state, Draw draw) {
+    const qreal zoom = static_cast<qreal>(state.range(0)) / 10000;
     bool shorter = false;
     for (auto _ : state) {
-        const qreal z = shorter ? zoom * kShorter : zoom;
+        draw(BoardPictures(shorter ? zoom * kShorter : zoom));
         shorter = !shorter;
-        DrawBoardPicturesTogether(faces, QSizeF(kTileFaceSize) * z, QSizeF(kBannerSize) * z, 1.0,
-                                  Qt::black);
     }
 }
-BENCHMARK(BM_DrawBoardPicturesTogether)
-    ->ArgName("zoom_x10000")
-    ->Arg(kZoomsInTenThousandths[0])
-    ->Arg(kZoomsInTenThousandths[1])
-    ->Arg(kZoomsInTenThousandths[2])
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+
+void BM_DrawBoardPicturesTogether(benchmark::State& state) {
+    DrawBoardPictures(
+        state, [](std::vector<PictureAhead> pictures) { DrawAhead(std::move(pictures), 1.0); });
+}
+
+// The same pictures drawn one after the other on this thread, as the views would draw them
+// when painted if none were drawn ahead.
+void BM_DrawBoardPicturesInTurn(benchmark::State& state) {
+    DrawBoardPictures(state, [](const std::vector<PictureAhead>& pictures) {
+        for (const PictureAhead& picture : pictures) {
+            benchmark::DoNotOptimize(Kept(*picture.recipe, picture.size, 1.0, picture.laidOn));
+        }
+    });
+}
+
+void AtTheWindowsZooms(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgName("zoom_x10000")
+        ->Arg(kZoomsInTenThousandths[0])
+        ->Arg(kZoomsInTenThousandths[1])
+        ->Arg(kZoomsInTenThousandths[2])
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_DrawBoardPicturesTogether)->Apply(AtTheWindowsZooms);
+BENCHMARK(BM_DrawBoardPicturesInTurn)->Apply(AtTheWindowsZooms);
 
 }  // namespace
 }  // namespace tessarin

@@ -6,21 +6,28 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
+#include <utility>
+#include <vector>
 
 #include "assets/fonts.h"
 #include "assets/picture_drawing.h"
 #include "assets/pictures.h"
+#include "tests/window/source_over.h"
 
 namespace tessarin {
 namespace {
 
-QImage ImageOf(const QPixmap& picture) {
-    return picture.toImage().convertToFormat(QImage::Format_ARGB32);
+QImage ImageOf(const QImage& picture) {
+    return picture.convertToFormat(QImage::Format_ARGB32);
+}
+
+// The face of `kind` at `size`, in the art the game finds, or in `art`.
+QImage FacePicture(Kind kind, bool highlighted, QSizeF size, qreal ratio,
+                   TileArt art = AvailableTileArt()) {
+    return Kept(*TileFace({kind, highlighted}, art), size, ratio);
 }
 
 // Mean difference per channel of two images of one size, 0..255.
@@ -77,7 +84,6 @@ class AssetsTest : public QObject {
     void windowIconHasTheSmallSizes();
     void chineseFontsFallBackToInstalledFonts();
     void boldIsDrawnFromTheRegularFace();
-    void keptPicturesGoBeforeTheApplicationEnds();
 };
 
 void AssetsTest::tileFacesAreDistinctAndCrisp_data() {
@@ -96,8 +102,8 @@ void AssetsTest::tileFacesAreDistinctAndCrisp() {
     QFETCH(qreal, ratio);
     QList<QImage> faces;
     for (Kind kind = 1; kind <= kKindCount; ++kind) {
-        const QPixmap face = TileFacePicture(kind, false, ratio, art);
-        const QPixmap highlighted = TileFacePicture(kind, true, ratio, art);
+        const QImage face = FacePicture(kind, false, kTileFaceSize, ratio, art);
+        const QImage highlighted = FacePicture(kind, true, kTileFaceSize, ratio, art);
         QCOMPARE(face.deviceIndependentSize(), QSizeF(kTileFaceSize));
         QCOMPARE(face.size(), QSize(std::ceil(40 * ratio), std::ceil(50 * ratio)));
         QCOMPARE(highlighted.size(), face.size());
@@ -121,20 +127,20 @@ void AssetsTest::emojiFacesWhenTheFontIsInstalled() {
         QSKIP("The emoji font is not installed here; the faces use drawn symbols.");
     }
     QCOMPARE(AvailableTileArt(), TileArt::Emoji);
-    const QImage drawn = ImageOf(TileFacePicture(1, false, 1.0));
-    QCOMPARE(drawn, ImageOf(TileFacePicture(1, false, 1.0, TileArt::Emoji)));
+    const QImage drawn = ImageOf(FacePicture(1, false, kTileFaceSize, 1.0));
+    QCOMPARE(drawn, ImageOf(FacePicture(1, false, kTileFaceSize, 1.0, TileArt::Emoji)));
 }
 
 void AssetsTest::blankFaceOfAnEmptyCell() {
-    QVERIFY(TileFacePicture(kEmpty, false, 1.0).isNull());
-    QVERIFY(TileFacePicture(kEmpty, true, 2.0).isNull());
+    QCOMPARE(TileFace(Face::Blank()), nullptr);
+    QCOMPARE(TileFace(Face::Highlighted(kEmpty), TileArt::DrawnSymbol), nullptr);
 }
 
 void AssetsTest::controlPicturesHaveTheirSizesAndColours() {
-    const auto colourAt = [](const QPixmap& picture, int x, int y) {
-        return picture.toImage().pixelColor(x, y);
+    const auto colourAt = [](const QImage& picture, int x, int y) {
+        return picture.pixelColor(x, y);
     };
-    const QPixmap frame = CountdownFramePicture(kCountdownFrameSize, 1.0);
+    const QImage frame = Kept(kCountdownFrame, kCountdownFrameSize, 1.0);
     QCOMPARE(frame.size(), QSize(306, 21));
     QCOMPARE(colourAt(frame, 0, 10), QColor(Qt::black));
     QVERIFY(colourAt(frame, 3, 10).red() > 200 && colourAt(frame, 3, 10).green() < 40);
@@ -142,20 +148,20 @@ void AssetsTest::controlPicturesHaveTheirSizesAndColours() {
     QVERIFY(colourAt(frame, 302, 10).green() > 150 && colourAt(frame, 302, 10).red() < 40);
 
     // The bar starts two thirds of a pixel wide and grows over the frame.
-    QCOMPARE(CountdownBarPicture(kCountdownBarSize, 1.0).size(), QSize(1, 16));
-    const QPixmap bar = CountdownBarPicture(QSizeF(43, 16), 1.0);
+    QCOMPARE(Kept(kCountdownBar, kCountdownBarSize, 1.0).size(), QSize(1, 16));
+    const QImage bar = Kept(kCountdownBar, QSizeF(43, 16), 1.0);
     QCOMPARE(colourAt(bar, 20, 8), QColor(Qt::black));
 
-    const QPixmap across = HorizontalLinePicture(kHorizontalLineSize, 1.0);
+    const QImage across = Kept(kHorizontalLine, kHorizontalLineSize, 1.0);
     QCOMPARE(across.size(), QSize(56, 7));
     QVERIFY(colourAt(across, 4, 0).red() > 200 && colourAt(across, 4, 0).green() < 60);
     QVERIFY(colourAt(across, 4, 6).red() > 200 && colourAt(across, 4, 6).green() > 190);
-    const QPixmap down = VerticalLinePicture(kVerticalLineSize, 1.0);
+    const QImage down = Kept(kVerticalLine, kVerticalLineSize, 1.0);
     QCOMPARE(down.size(), QSize(7, 40));
     QVERIFY(colourAt(down, 0, 4).green() < 60 && colourAt(down, 6, 4).green() > 190);
 
-    const QPixmap start = StartPicture(kStartPictureSize, 1.0);
-    const QPixmap pointed = StartPointedAtPicture(kStartPointedAtSize, 1.0);
+    const QImage start = Kept(kStartButton, kStartPictureSize, 1.0);
+    const QImage pointed = Kept(kStartButtonPointedAt, kStartPointedAtSize, 1.0);
     QCOMPARE(start.size(), QSize(205, 89));
     QCOMPARE(pointed.size(), QSize(215, 89));
     QCOMPARE(colourAt(start, 1, 1), QColor(Qt::black));
@@ -164,21 +170,20 @@ void AssetsTest::controlPicturesHaveTheirSizesAndColours() {
     // The rim of the pointed-at look is the brighter one.
     QVERIFY(colourAt(pointed, 100, 9).lightness() > colourAt(start, 100, 9).lightness() + 60);
 
-    QCOMPARE(PartnerBannerPicture(kBannerSize, 1.0).size(), QSize(460, 89));
-    QCOMPARE(HomePageBannerPicture(kBannerSize, 1.0).size(), QSize(460, 89));
-    QVERIFY(PartnerBannerPicture(kBannerSize, 1.0).toImage() !=
-            HomePageBannerPicture(kBannerSize, 1.0).toImage());
-    QCOMPARE(PartnerBannerPicture(kBannerSize, 2.0).size(), QSize(920, 178));
+    QCOMPARE(Kept(kPartnerBanner, kBannerSize, 1.0).size(), QSize(460, 89));
+    QCOMPARE(Kept(kHomePageBanner, kBannerSize, 1.0).size(), QSize(460, 89));
+    QVERIFY(Kept(kPartnerBanner, kBannerSize, 1.0) != Kept(kHomePageBanner, kBannerSize, 1.0));
+    QCOMPARE(Kept(kPartnerBanner, kBannerSize, 2.0).size(), QSize(920, 178));
 }
 
 // A zoomed picture is drawn for the device pixels it covers: its size times the ratio, the
 // partial pixel included.
 void AssetsTest::zoomedPicturesFillTheirDevicePixels() {
-    QCOMPARE(StartPicture(QSizeF(kStartPictureSize) * 1.5, 2.0).size(), QSize(615, 267));
-    QCOMPARE(TileFacePicture(1, false, QSizeF(27.5, 34.4), 1.0).size(), QSize(28, 35));
-    QCOMPARE(StartPicture(QSizeF(kStartPictureSize) * 1.5, 2.0).devicePixelRatio(), 2.0);
+    QCOMPARE(Kept(kStartButton, QSizeF(kStartPictureSize) * 1.5, 2.0).size(), QSize(615, 267));
+    QCOMPARE(FacePicture(1, false, QSizeF(27.5, 34.4), 1.0).size(), QSize(28, 35));
+    QCOMPARE(Kept(kStartButton, QSizeF(kStartPictureSize) * 1.5, 2.0).devicePixelRatio(), 2.0);
     // A size a rounding error past a whole pixel is that pixel, not one more.
-    QCOMPARE(TileFacePicture(1, false, QSizeF(124.000000001, 155.0), 1.0).size(), QSize(124, 155));
+    QCOMPARE(FacePicture(1, false, QSizeF(124.000000001, 155.0), 1.0).size(), QSize(124, 155));
 }
 
 void AssetsTest::bannerTilesAreTheBoardsFacesOnWholePixels_data() {
@@ -192,9 +197,8 @@ void AssetsTest::bannerTilesAreTheBoardsFacesOnWholePixels() {
     QFETCH(qreal, zoom);
     QFETCH(qreal, ratio);
     constexpr Kind kPanda = 14;
-    const QImage banner = ImageOf(PartnerBannerPicture(QSizeF(kBannerSize) * zoom, ratio));
-    const QImage face =
-        ImageOf(TileFacePicture(kPanda, false, QSizeF(kTileFaceSize) * zoom, ratio));
+    const QImage banner = ImageOf(Kept(kPartnerBanner, QSizeF(kBannerSize) * zoom, ratio));
+    const QImage face = ImageOf(FacePicture(kPanda, false, QSizeF(kTileFaceSize) * zoom, ratio));
     const QPoint place(static_cast<int>(std::round(310 * zoom * ratio)),
                        static_cast<int>(std::round(19.5 * zoom * ratio)));
     int opaque = 0;
@@ -223,8 +227,8 @@ void AssetsTest::bannersCarryTheirHeadlinesWhole() {
     const QRectF whole(18 * scale, 3 * scale, (306 - 18) * scale, (86 - 3) * scale);
     const auto tilesLeft = static_cast<int>(310 * scale);
     const QSizeF size = QSizeF(kBannerSize) * zoom;
-    for (const QPixmap& picture :
-         {PartnerBannerPicture(size, ratio), HomePageBannerPicture(size, ratio)}) {
+    for (const QImage& picture :
+         {Kept(kPartnerBanner, size, ratio), Kept(kHomePageBanner, size, ratio)}) {
         const QImage banner = ImageOf(picture);
         QRect ink;
         int inked = 0;
@@ -252,36 +256,36 @@ void AssetsTest::bannersCarryTheirHeadlinesWhole() {
 
 void AssetsTest::picturesLaidOnTheBoardAreHowTheyShowThere_data() {
     AddZoomsAndRatios();
+    QTest::newRow("fractional zoom, ratio 1.25") << 1.37 << 1.25;
 }
 
 // A face or banner laid on the colour beneath the board is pixel for pixel the see-through
 // picture shown there, and opaque, so that its view is copied over nothing painted beneath it.
-// The see-through picture of the same name is kept beside it.
+// The see-through picture of the same recipe is kept beside it.
 void AssetsTest::picturesLaidOnTheBoardAreHowTheyShowThere() {
     QFETCH(qreal, zoom);
     QFETCH(qreal, ratio);
     const QColor board(0x20, 0x30, 0x40);
     const QSizeF faceSize = QSizeF(kTileFaceSize) * zoom;
     const QSizeF bannerSize = QSizeF(kBannerSize) * zoom;
-    const std::function<QPixmap(QColor)> pictures[] = {
-        [&](QColor on) { return TileFacePicture(3, false, faceSize, ratio, on); },
-        [&](QColor on) { return TileFacePicture(36, true, faceSize, ratio, on); },
-        [&](QColor on) { return PartnerBannerPicture(bannerSize, ratio, on); },
-        [&](QColor on) { return HomePageBannerPicture(bannerSize, ratio, on); },
+    const std::pair<const PictureRecipe*, QSizeF> pictures[] = {
+        {TileFace(Face::Normal(3)), faceSize},
+        {TileFace(Face::Highlighted(36)), faceSize},
+        {&kPartnerBanner, bannerSize},
+        {&kHomePageBanner, bannerSize},
     };
-    for (const auto& picture : pictures) {
-        const QPixmap laid = picture(board);
+    for (const auto& [recipe, size] : pictures) {
+        const QImage laid = Kept(*recipe, size, ratio, board);
         QVERIFY(!laid.hasAlphaChannel());
-        const QPixmap seeThrough = picture(Qt::transparent);
+        const QImage seeThrough = Kept(*recipe, size, ratio);
         QVERIFY(seeThrough.cacheKey() != laid.cacheKey());
-        QPixmap expected(laid.size());
-        expected.setDevicePixelRatio(ratio);
-        expected.fill(board);
-        QPainter(&expected).drawPixmap(0, 0, seeThrough);
-        QCOMPARE(ImageOf(laid), ImageOf(expected));
-        QCOMPARE(picture(board).cacheKey(), laid.cacheKey());
+        QCOMPARE(laid.devicePixelRatio(), ratio);
+        QImage beneath(laid.size(), QImage::Format_RGB32);
+        beneath.setDevicePixelRatio(ratio);
+        beneath.fill(board);
+        QCOMPARE(ImageOf(laid), ShownOver(seeThrough, beneath));
+        QCOMPARE(Kept(*recipe, size, ratio, board).cacheKey(), laid.cacheKey());
     }
-    QVERIFY(TileFacePicture(kEmpty, false, faceSize, ratio, board).isNull());
 }
 
 void AssetsTest::picturesDrawnTogetherAreThePicturesDrawnAlone_data() {
@@ -290,12 +294,13 @@ void AssetsTest::picturesDrawnTogetherAreThePicturesDrawnAlone_data() {
 
 // Faces and banners drawn side by side on the thread pool are the very pictures each would be
 // drawn alone, and are kept as those are: in place of the pictures of another size, under the
-// same names, so that what is kept comes back to what drawing alone keeps.
+// same names, so that what is kept comes back to what drawing alone keeps. A face asked for by
+// two views is drawn once.
 void AssetsTest::picturesDrawnTogetherAreThePicturesDrawnAlone() {
     QFETCH(qreal, zoom);
     QFETCH(qreal, ratio);
     const QList<Face> faces = {Face::Normal(3), Face::Highlighted(3), Face::Normal(17),
-                               Face::Highlighted(36), Face::Blank()};
+                               Face::Highlighted(36), Face::Normal(3)};
     const QSizeF faceSize = QSizeF(kTileFaceSize) * zoom;
     const QSizeF bannerSize = QSizeF(kBannerSize) * zoom;
     const QColor board(Qt::black);
@@ -303,11 +308,10 @@ void AssetsTest::picturesDrawnTogetherAreThePicturesDrawnAlone() {
     const auto drawAll = [&](qreal scale) {
         QList<QImage> pictures;
         for (const Face face : faces) {
-            pictures.append(ImageOf(
-                TileFacePicture(face.kind, face.highlighted, faceSize * scale, ratio, board)));
+            pictures.append(ImageOf(Kept(*TileFace(face), faceSize * scale, ratio, board)));
         }
-        pictures.append(ImageOf(PartnerBannerPicture(bannerSize * scale, ratio, board)));
-        pictures.append(ImageOf(HomePageBannerPicture(bannerSize * scale, ratio, board)));
+        pictures.append(ImageOf(Kept(kPartnerBanner, bannerSize * scale, ratio, board)));
+        pictures.append(ImageOf(Kept(kHomePageBanner, bannerSize * scale, ratio, board)));
         return pictures;
     };
     const QList<QImage> alone = drawAll(1.0);
@@ -315,7 +319,13 @@ void AssetsTest::picturesDrawnTogetherAreThePicturesDrawnAlone() {
     drawAll(kLarger);
     QVERIFY(KeptPictureSizes() != keptAlone);
 
-    DrawBoardPicturesTogether(faces, faceSize, bannerSize, ratio, board);
+    std::vector<PictureAhead> ahead;
+    for (const Face face : faces) {
+        ahead.push_back({TileFace(face), faceSize, board});
+    }
+    ahead.push_back({&kPartnerBanner, bannerSize, board});
+    ahead.push_back({&kHomePageBanner, bannerSize, board});
+    DrawAhead(std::move(ahead), ratio);
 
     QCOMPARE(KeptPictureSizes(), keptAlone);
     QCOMPARE(drawAll(1.0), alone);
@@ -364,16 +374,6 @@ void AssetsTest::boldIsDrawnFromTheRegularFace() {
         QVERIFY(bold.bold());
         QVERIFY(!regular.bold());
     }
-}
-
-// A pixmap must not outlive the application: the kept pictures are let go once the event loop
-// has quit, before the application object ends.
-void AssetsTest::keptPicturesGoBeforeTheApplicationEnds() {
-    TileFacePicture(1, false, QSizeF(27.5, 34.4), 1.0);
-    QVERIFY(KeptPictureBytes() > 0);
-    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    QCoreApplication::exec();
-    QCOMPARE(KeptPictureBytes(), 0);
 }
 
 }  // namespace tessarin

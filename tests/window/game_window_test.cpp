@@ -7,13 +7,16 @@
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QRegion>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 
+#include "assets/picture_drawing.h"
 #include "rules/window_design.h"
+#include "tests/window/source_over.h"
 #include "window/picture_view.h"
 #include "window/tile_view.h"
 #include "window_test_support.h"
@@ -41,6 +44,8 @@ class GameWindowTest : public QObject {
     void noTimerRunsBeforeTheFirstDeal();
     void countdownTickRepaintsOnlyTheBar();
     void viewsOnTheBareBackgroundPaintEveryPixel();
+    void viewsShowTheBackgroundBeneathThem_data();
+    void viewsShowTheBackgroundBeneathThem();
 };
 
 void GameWindowTest::tileViewsAreLaidOutHidden_data() {
@@ -433,6 +438,50 @@ void GameWindowTest::viewsOnTheBareBackgroundPaintEveryPixel() {
         QCOMPARE(shortPicture.pixelColor(view.width() - 1, view.height() - 1), background);
         QCOMPARE(shortPicture.pixelColor(0, view.height() - 1), background);
         QCOMPARE(shortPicture.pixelColor(view.width() - 1, 0), background);
+    }
+}
+
+void GameWindowTest::viewsShowTheBackgroundBeneathThem_data() {
+    QTest::addColumn<QString>("styleSheet");
+    QTest::addColumn<QColor>("windowColour");
+    QTest::newRow("the usual solid colour") << QString() << QColor();
+    QTest::newRow("a see-through colour") << QString() << QColor(0x20, 0x60, 0xa0, 128);
+    QTest::newRow("a gradient through a style sheet")
+        << QStringLiteral(
+               "QWidget { background: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 1, "
+               "stop: 0 #203040, stop: 1 #a0c0e0); }")
+        << QColor();
+}
+
+// Whatever the window's background, solid or not, given by the program, its colours or a style
+// sheet (Qt's -stylesheet option), a dealt tile and a banner show their pictures over it as
+// they would over that very background: never a colour that is not there, never what was
+// painted there before.
+void GameWindowTest::viewsShowTheBackgroundBeneathThem() {
+    QFETCH(QString, styleSheet);
+    QFETCH(QColor, windowColour);
+    qApp->setStyleSheet(styleSheet);
+    const auto plainAgain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    WindowUnderTest window;
+    Form1& form = *window.form;
+    if (windowColour.isValid()) {
+        QPalette colours = form.centralWidget()->palette();
+        colours.setColor(QPalette::Window, windowColour);
+        form.centralWidget()->setPalette(colours);
+    }
+    QVERIFY(window.Show());
+    form.menuAction(MenuItem::hard1).trigger();
+    for (QWidget* widget :
+         {static_cast<QWidget*>(&form.tileView(1)), &form.controlWidget(Control::Image13)}) {
+        auto& view = static_cast<PictureView&>(*widget);
+        QVERIFY(view.isVisible());
+        const QRect place(view.mapTo(&form, QPoint(0, 0)), view.size());
+        const QImage shown = form.grab(place).toImage();
+        view.hide();
+        const QImage beneath = form.grab(place).toImage();
+        view.show();
+        const QImage picture = Kept(*view.recipe(), view.pictureSize(), view.devicePixelRatioF());
+        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), ShownOver(picture, beneath));
     }
 }
 

@@ -70,8 +70,7 @@ void PlayLevelTest::clearTheFirstLevelByClicks() {
             expected.fill(form.centralWidget()->palette().color(QPalette::Window));
             {
                 QPainter painter(&expected);
-                painter.drawPixmap(
-                    0, 0, TileFacePicture(view.face().kind, view.face().highlighted, ratio));
+                painter.drawImage(0, 0, Kept(*TileFace(view.face()), kTileFaceSize, ratio));
             }
             QCOMPARE(painted, expected);
         }
