@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QRawFont>
+#include <QStringList>
 #include <QTransform>
 
 #include <array>
@@ -21,7 +22,9 @@
 namespace tessarin {
 namespace {
 
-const QString kEmojiFamily = QStringLiteral("Noto Color Emoji");
+// The colour emoji fonts of Linux desktops and of Windows 10 and 11.
+const QStringList kEmojiFamilies = {QStringLiteral("Noto Color Emoji"),
+                                    QStringLiteral("Segoe UI Emoji")};
 
 // One emoji per kind: twelve fruits and vegetables, twelve animals, twelve objects, chosen so
 // that no two look alike at a glance.
@@ -48,7 +51,8 @@ constexpr int kEmojiPixelSize = 28;
 constexpr QColor kLightFromAbove{255, 255, 255, 56};
 
 QFont EmojiFont() {
-    QFont font(kEmojiFamily);
+    QFont font;
+    font.setFamilies(kEmojiFamilies);
     font.setPixelSize(kEmojiPixelSize);
     font.setStyleStrategy(QFont::NoFontMerging);
     return font;
@@ -289,13 +293,32 @@ void PaintSymbol(QPainter& painter, Kind kind) {
     }
 }
 
-bool EmojiFontShowsEveryKind() {
-    const QRawFont emoji = QRawFont::fromFont(EmojiFont());
-    if (!emoji.isValid() || emoji.familyName() != kEmojiFamily) {
-        return false;
+// Whether a picture of an emoji shows colour: a font engine that cannot draw a font's colour
+// glyphs gives a grey mask of them, or nothing at all.
+bool ShowsColour(const QImage& picture) {
+    const QImage pixels = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) {
+            const QRgb pixel = line[x];
+            if (qAlpha(pixel) > 0 &&
+                (qRed(pixel) != qGreen(pixel) || qGreen(pixel) != qBlue(pixel))) {
+                return true;
+            }
+        }
     }
-    for (const char32_t codePoint : kKindEmoji) {
-        if (!emoji.supportsCharacter(codePoint)) {
+    return false;
+}
+
+// Decided by what the emoji draw as the faces draw them, not by a font's name: a system may
+// have an emoji font that its font engine cannot draw (Linux's bitmap-only one under Wine).
+bool EmojiFontShowsEveryKind() {
+    for (Kind kind = 1; kind <= kKindCount; ++kind) {
+        GatheredFace gathered;
+        gathered.scale = 1.0;
+        GatherEmoji(gathered, kind);
+        if (!ShowsColour(gathered.emoji.bitmap.isNull() ? gathered.scaledEmoji
+                                                        : gathered.emoji.bitmap)) {
             return false;
         }
     }

@@ -45,6 +45,19 @@ double MeanDifference(const QImage& a, const QImage& b) {
 }
 
 // The tile's background near its bottom left corner, inside the frame and below the picture.
+// Whether any pixel of a picture is neither transparent nor grey.
+bool HasColour(const QImage& picture) {
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            if (pixel.alpha() > 0 && pixel.hslSaturation() > 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 double BackgroundLightness(const QImage& face) {
     const qreal ratio = face.devicePixelRatio();
     return face.pixelColor(static_cast<int>(5 * ratio), static_cast<int>(43 * ratio)).lightnessF();
@@ -69,7 +82,7 @@ class AssetsTest : public QObject {
   private slots:
     void tileFacesAreDistinctAndCrisp_data();
     void tileFacesAreDistinctAndCrisp();
-    void emojiFacesWhenTheFontIsInstalled();
+    void emojiFacesWhereTheEmojiFontDrawsColour();
     void blankFaceOfAnEmptyCell();
     void controlPicturesHaveTheirSizesAndColours();
     void zoomedPicturesFillTheirDevicePixels();
@@ -100,6 +113,9 @@ void AssetsTest::tileFacesAreDistinctAndCrisp_data() {
 void AssetsTest::tileFacesAreDistinctAndCrisp() {
     QFETCH(TileArt, art);
     QFETCH(qreal, ratio);
+    if (art == TileArt::Emoji && AvailableTileArt() != TileArt::Emoji) {
+        QSKIP("No emoji font draws colour here.");
+    }
     QList<QImage> faces;
     for (Kind kind = 1; kind <= kKindCount; ++kind) {
         const QImage face = FacePicture(kind, false, kTileFaceSize, ratio, art);
@@ -121,12 +137,25 @@ void AssetsTest::tileFacesAreDistinctAndCrisp() {
     }
 }
 
-void AssetsTest::emojiFacesWhenTheFontIsInstalled() {
-    if (!QFontDatabase::families().contains(QStringLiteral("Noto Color Emoji"))) {
-        QCOMPARE(AvailableTileArt(), TileArt::DrawnSymbol);
-        QSKIP("The emoji font is not installed here; the faces use drawn symbols.");
+// The faces show emoji exactly where the system draws the emoji font's glyphs in colour, as
+// text drawn with it shows: Noto Color Emoji on Linux, Segoe UI Emoji on Windows; not Linux's
+// bitmap-only font under Wine, which draws nothing there.
+void AssetsTest::emojiFacesWhereTheEmojiFontDrawsColour() {
+    QFont emoji;
+    emoji.setFamilies({QStringLiteral("Noto Color Emoji"), QStringLiteral("Segoe UI Emoji")});
+    emoji.setPixelSize(28);
+    emoji.setStyleStrategy(QFont::NoFontMerging);
+    QImage text(40, 40, QImage::Format_ARGB32_Premultiplied);
+    text.fill(Qt::transparent);
+    QPainter painter(&text);
+    painter.setFont(emoji);
+    painter.drawText(text.rect(), Qt::AlignCenter, QString::fromUcs4(U"\U0001F34E", 1));
+    painter.end();
+    const bool colour = HasColour(text);
+    QCOMPARE(AvailableTileArt(), colour ? TileArt::Emoji : TileArt::DrawnSymbol);
+    if (!colour) {
+        QSKIP("No emoji font draws colour here; the faces use drawn symbols.");
     }
-    QCOMPARE(AvailableTileArt(), TileArt::Emoji);
     const QImage drawn = ImageOf(FacePicture(1, false, kTileFaceSize, 1.0));
     QCOMPARE(drawn, ImageOf(FacePicture(1, false, kTileFaceSize, 1.0, TileArt::Emoji)));
 }
