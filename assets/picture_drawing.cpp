@@ -2,13 +2,13 @@
 
 #include <QHash>
 #include <QImage>
+#include <QSemaphore>
 #include <QSet>
 #include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <latch>
 #include <memory>
 #include <utility>
 
@@ -150,8 +150,9 @@ void DrawAhead(std::vector<PictureAhead> pictures, qreal devicePixelRatio) {
     const auto shares =
         static_cast<std::size_t>(std::clamp<qsizetype>(pool.maxThreadCount(), 1, orders.size()));
     std::vector<QImage> drawn(orders.size());
-    // Shared, as a share may still be inside count_down() when the wait here returns.
-    const auto done = std::make_shared<std::latch>(static_cast<std::ptrdiff_t>(shares));
+    // Shared, as a share may still be inside release() when the wait here returns. A semaphore
+    // of Qt's: MinGW's std::latch can leave a waiter asleep for good.
+    const auto done = std::make_shared<QSemaphore>();
     for (std::size_t share = 0; share < shares; ++share) {
         pool.start([&orders, &drawn, done, share, shares, devicePixelRatio] {
             for (std::size_t i = share; i < orders.size(); i += shares) {
@@ -159,10 +160,10 @@ void DrawAhead(std::vector<PictureAhead> pictures, qreal devicePixelRatio) {
                 drawn[i] = Drawn(order.designSize, order.size, devicePixelRatio, order.paint,
                                  order.laidOn);
             }
-            done->count_down();
+            done->release();
         });
     }
-    done->wait();
+    done->acquire(static_cast<int>(shares));
     for (std::size_t i = 0; i < orders.size(); ++i) {
         KeptPictures().insert(orders[i].keptName, std::move(drawn[i]));
     }
