@@ -9,6 +9,7 @@
 #include "companions/about_window.h"
 #include "tests/companions/recording_launcher.h"
 #include "tests/companions/text_top.h"
+#include "tests/support/under_wine.h"
 
 namespace tessarin {
 
@@ -127,6 +128,7 @@ void AboutWindowTest::addressLinksAreDressedAndAdvertisingIsNot() {
 }
 
 void AboutWindowTest::pointingMovesTheHighlightAcrossTheFiveLinks() {
+    SKIP_UNDER_WINE("the highlight does not follow a test's pointer moves");
     AboutWindow* window = Open();
     QLabel* label7 = Label(window, "Label7");
     QLabel* label3 = Label(window, "Label3");

@@ -12,6 +12,7 @@
 #include "companions/splash_window.h"
 #include "tests/companions/recording_launcher.h"
 #include "tests/companions/text_top.h"
+#include "tests/support/under_wine.h"
 
 namespace tessarin {
 
@@ -280,6 +281,7 @@ void SplashWindowTest::clicksOnTheAdvertisingOpenPagesAndLeaveTheWindowOpen() {
 }
 
 void SplashWindowTest::pointingAtAdvertisingHighlightsIt() {
+    SKIP_UNDER_WINE("the highlight does not follow a test's pointer moves");
     Open(kSplashTickInterval);
     auto* label5 = Child<QLabel>("Label5");
     auto* label6 = Child<QLabel>("Label6");
@@ -393,6 +395,7 @@ void SplashWindowTest::textsStartAtTheirLabelsTopsAndTheTipFitsItsFrame() {
 // is a band of its own exactly as tall as the font's glyphs of that line, and below the last
 // line's glyphs the label's last row of pixels is blank.
 void SplashWindowTest::healthTipDrawsBothLinesWhole() {
+    SKIP_UNDER_WINE("in Wine's fallback for SimSun the tip lays out otherwise");
     Open();
     auto* tip = Child<QLabel>("Label3");
     const QImage picture = tip->grab().toImage();

@@ -58,7 +58,8 @@ wineserver -w
 program_files="$WINEPREFIX/drive_c/Program Files/Tessarin"
 start_menu_entry="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tessarin.lnk"
 
-registered() { wine reg query "$kUninstallKey" /v "$1" 2>/dev/null | tr -d '\r'; }
+# The value's line, or nothing where the key or the value is missing (reg says so on stdout).
+registered() { wine reg query "$kUninstallKey" /v "$1" 2>/dev/null | tr -d '\r' | grep 'REG_' || true; }
 files_installed() { (cd "$program_files" && find . -type f | sort); }
 
 # --- install, then install over it --------------------------------------------------------------
@@ -109,14 +110,17 @@ sleep 0.5
 import -window "$splash" "$screenshots/startup-window.png"
 
 # --- a key press closes it and brings up the game window ----------------------------------------
-focus "$splash" || fail "the start-up window cannot take the keyboard"
+# Wine shows the frameless start-up window outside the window manager's care, so it cannot be
+# activated through it: a click on its frame, away from the rule texts, gives it the keyboard.
+xdotool mousemove --window "$splash" 2 2 click 1
 xdotool key space
-game_shown() { game=$(xdotool search --onlyvisible --name "^${kGameTitle}\$" 2>/dev/null | head -n 1); }
-wait_for 20 game_shown || fail "no window titled \"$kGameTitle\" appeared"
+splash_gone() { ! xwininfo -id "$splash" 2>/dev/null | grep -q 'IsViewable'; }
+wait_for 5 splash_gone ||
+  fail "a key did not close the start-up window (active window: $(xdotool getactivewindow))"
 [ $(($(date +%s) - splash_seen_at)) -lt "$kSplashTimeout" ] ||
   fail "the start-up window closed by its timer, not by the key"
-splash_gone() { ! xwininfo -id "$splash" 2>/dev/null | grep -q 'IsViewable'; }
-wait_for 5 splash_gone || fail "the start-up window is still shown"
+game_shown() { game=$(xdotool search --onlyvisible --name "^${kGameTitle}\$" 2>/dev/null | head -n 1); }
+wait_for 20 game_shown || fail "no window titled \"$kGameTitle\" appeared"
 echo "game window $game appeared"
 
 # Right after it is maximized, Wine's window still has its earlier size for a moment.

@@ -11,6 +11,7 @@
 #include "companions/about_window.h"
 #include "companions/splash_window.h"
 #include "rules/path_search.h"
+#include "tests/support/under_wine.h"
 #include "tests/window/system_mouse.h"
 #include "tests/window/window_test_support.h"
 
@@ -271,6 +272,9 @@ void ClicksTest::aPressThatClosedAWindowDoesNothingBeneath_data() {
 // to the tile that lay beneath.
 void ClicksTest::aPressThatClosedAWindowDoesNothingBeneath() {
     QFETCH(ClosedWindow, closed);
+    if (closed == ClosedWindow::AboutWindow) {
+        SKIP_UNDER_WINE("the about window's OK lies over no tile, placed with no window manager");
+    }
     RecordingLauncher companionLauncher;
     SplashState splash{true, 0};
     WindowUnderTest window(

@@ -15,6 +15,7 @@
 
 #include "companions/about_window.h"
 #include "companions/splash_window.h"
+#include "tests/support/under_wine.h"
 #include "tests/window/system_mouse.h"
 #include "tests/window/window_test_support.h"
 
@@ -148,6 +149,9 @@ void KeysTest::keysReachTheWindowAfterwards_data() {
 void KeysTest::keysReachTheWindowAfterwards() {
     QFETCH(Before, before);
     QFETCH(Qt::Key, key);
+    if (before == Before::MenuItemChosenByKeyboard) {
+        SKIP_UNDER_WINE("keys after a menu item chosen by keyboard do not reach the window");
+    }
     RecordingLauncher companionLauncher;
     SplashState splash{true, 0};
     WindowUnderTest window(
