@@ -4,6 +4,8 @@
 // With --end, kills the program at once instead and prints "<milliseconds> <cpu milliseconds>":
 // the CPU time all its threads used until then, which the load of the moment changes far less
 // than the time on the clock.
+// With --unmanaged, a window mapped past the window manager counts too: Wine maps a frameless
+// window so, such as the start-up window; its own hidden helper windows of one pixel do not.
 #include <X11/Xlib.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -29,16 +31,29 @@ double EndAndTakeCpu(pid_t pid) {
     return Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime);
 }
 
+// A window larger than a pixel square, as a window meant to be seen is.
+bool IsShown(Display* display, Window window) {
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(display, window, &attributes) != 0 &&
+           (attributes.width > 1 || attributes.height > 1);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const bool end = argc > 1 && std::strcmp(argv[1], "--end") == 0;
-    if (end) {
-        --argc;
-        ++argv;
+    bool end = false;
+    bool unmanaged = false;
+    for (; argc > 1 && argv[1][0] == '-'; --argc, ++argv) {
+        if (std::strcmp(argv[1], "--end") == 0) {
+            end = true;
+        } else if (std::strcmp(argv[1], "--unmanaged") == 0) {
+            unmanaged = true;
+        } else {
+            break;
+        }
     }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: map_probe [--end] PROGRAM [ARGS...]\n");
+        std::fprintf(stderr, "usage: map_probe [--end] [--unmanaged] PROGRAM [ARGS...]\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -61,7 +76,8 @@ int main(int argc, char* argv[]) {
     for (;;) {
         XEvent event;
         XNextEvent(display, &event);
-        if (event.type == MapNotify && !event.xmap.override_redirect) {
+        if (event.type == MapNotify &&
+            (!event.xmap.override_redirect || (unmanaged && IsShown(display, event.xmap.window)))) {
             break;
         }
         int status = 0;
