@@ -38,23 +38,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/x_display.sh"
 
 fail() { fail_showing_logs "$@"; }
 
-# Gives a window the keyboard, through the window manager if it will.
-focus() {
-  timeout 5 xdotool windowactivate --sync "$1" 2>/dev/null ||
-    timeout 5 xdotool windowfocus --sync "$1"
-}
-
 start_x_display
 
 # --- the stand-in browser --------------------------------------------------------------------
-mkdir "$work/bin"
-opened="$work/opened.txt"
-: >"$opened"
-cat >"$work/bin/xdg-open" <<STANDIN
-#!/bin/sh
-printf '%s\n' "\$@" >>"$opened"
-STANDIN
-chmod +x "$work/bin/xdg-open"
+make_standin_browser
 
 # --- start -------------------------------------------------------------------------------------
 PATH="$work/bin:$PATH" QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
@@ -100,21 +87,7 @@ wait_for 10 maximized || fail "the game window is not maximized"
 
 # --- a click on the start picture deals the board ----------------------------------------------
 sleep 0.5
-import -window "$game" "$work/before.png"
-menu=$(menu_bar_height "$work/before.png")
-[ -n "$menu" ] || fail "could not find the menu bar in the screenshot"
-before=$(tiles_shown "$work/before.png" "$menu")
-[ "$before" -lt 144 ] || fail "the board shows $before tiles before the deal"
-
-read -r start_x start_y < <(start_picture_middle "$work/before.png" "$menu")
-xdotool mousemove --window "$game" "$start_x" "$start_y" click 1
-dealt() {
-  import -window "$game" "$work/after.png"
-  [ "$(tiles_shown "$work/after.png" "$menu")" -eq 144 ]
-}
-wait_for 10 dealt ||
-  fail "the board shows $(tiles_shown "$work/after.png" "$menu") tiles after the deal, not 144"
-echo "board dealt: 144 tiles (before the deal: $before cells not background)"
+deal_by_start_picture "$game" "$work"
 
 # --- a menu opened with a click and closed with Esc leaves Esc to the game -----------------------
 focus "$game" || fail "the game window cannot take the keyboard"
@@ -159,22 +132,5 @@ wait_for 5 menu_closed || fail "Esc did not close the 帮助 menu"
 echo "the 游戏 menu opened with a click, a slide opened 帮助 in its place, Esc closed it"
 
 # --- Esc closes the game and ends the program ---------------------------------------------------
-xdotool key Escape
-program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
-wait_for 15 program_ended || fail "the program did not end after Esc"
-status=0
-wait "$program_pid" || status=$?
-[ "$status" -eq 0 ] || fail "the program exited with status $status"
-echo "program ended with status 0"
-
-# The stand-in runs detached; give the last one a moment to write.
-expected=$(printf '%s\n%s' "$navigation_site" "$partner_site")
-recorded_all() { [ "$(cat "$opened")" = "$expected" ]; }
-if ! wait_for 5 recorded_all; then
-  echo "expected addresses:"
-  echo "$expected"
-  echo "recorded addresses:"
-  cat "$opened"
-  fail "the addresses opened are not the navigation site, then the partner site"
-fi
-echo "addresses opened: the navigation site, then the partner site"
+quit_with_esc "$program_pid" 15
+expect_opened 5 "$navigation_site" "$partner_site"

@@ -39,10 +39,6 @@ work=$(mktemp -d)
 # shellcheck source=tests/e2e/x_display.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x_display.sh"
 fail() { fail_showing_logs "$@"; }
-focus() {
-  timeout 5 xdotool windowactivate --sync "$1" 2>/dev/null ||
-    timeout 5 xdotool windowfocus --sync "$1"
-}
 
 start_x_display
 
@@ -81,14 +77,7 @@ install_silently
 echo "installed silently, and again over itself: $(echo "$first_install" | wc -l) files"
 
 # --- the stand-in browser, which Wine's hand-off finds on PATH ---------------------------------
-mkdir "$work/bin"
-opened="$work/opened.txt"
-: >"$opened"
-cat >"$work/bin/xdg-open" <<STANDIN
-#!/bin/sh
-printf '%s\n' "\$@" >>"$opened"
-STANDIN
-chmod +x "$work/bin/xdg-open"
+make_standin_browser
 
 # --- start -------------------------------------------------------------------------------------
 shown_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | sort; }
@@ -130,20 +119,7 @@ wait_for 10 maximized || fail "the game window is not maximized"
 sleep 1
 
 # --- the design fitted to the window; a click on the start picture deals the board ---------------
-import -window "$game" "$screenshots/before-deal.png"
-menu=$(menu_bar_height "$screenshots/before-deal.png")
-[ -n "$menu" ] || fail "could not find the menu bar in the screenshot"
-before=$(tiles_shown "$screenshots/before-deal.png" "$menu")
-[ "$before" -lt 144 ] || fail "the board shows $before tiles before the deal"
-read -r start_x start_y < <(start_picture_middle "$screenshots/before-deal.png" "$menu")
-xdotool mousemove --window "$game" "$start_x" "$start_y" click 1
-dealt() {
-  import -window "$game" "$screenshots/dealt.png"
-  [ "$(tiles_shown "$screenshots/dealt.png" "$menu")" -eq 144 ]
-}
-wait_for 15 dealt ||
-  fail "the board shows $(tiles_shown "$screenshots/dealt.png" "$menu") tiles after the deal"
-echo "board dealt: 144 tiles"
+deal_by_start_picture "$game" "$screenshots"
 
 # --- F1 points out a joinable pair; two clicks take it away ---------------------------------------
 focus "$game" || fail "the game window cannot take the keyboard"
@@ -165,24 +141,8 @@ wait_for 10 pair_gone || fail "the pair F1 pointed out (${pair[*]}) is still on 
 echo "F1 pointed out the pair at rows and columns ${pair[0]} and ${pair[1]}; two clicks took it"
 
 # --- Esc ends the game ----------------------------------------------------------------------------
-xdotool key Escape
-program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
-wait_for 20 program_ended || fail "the program did not end after Esc"
-status=0
-wait "$program_pid" || status=$?
-[ "$status" -eq 0 ] || fail "the program exited with status $status"
-echo "program ended with status 0"
-
-expected=$(printf '%s\n%s' "$navigation_site" "$partner_site")
-recorded_all() { [ "$(cat "$opened")" = "$expected" ]; }
-if ! wait_for 10 recorded_all; then
-  echo "expected addresses:"
-  echo "$expected"
-  echo "recorded addresses:"
-  cat "$opened"
-  fail "the addresses opened are not the navigation site, then the partner site"
-fi
-echo "addresses opened: the navigation site, then the partner site"
+quit_with_esc "$program_pid" 20
+expect_opened 10 "$navigation_site" "$partner_site"
 
 # --- the silent uninstall takes away what the installer placed, and only that ----------------------
 echo "a note of the player's own" >"$program_files/notes.txt"

@@ -97,6 +97,52 @@ start_x_display() {
   done
 }
 
+# A stand-in xdg-open in $work/bin, to be put first on PATH, that records every address the
+# program hands to the browser in $opened, one a line.
+make_standin_browser() {
+  mkdir "$work/bin"
+  opened="$work/opened.txt"
+  : >"$opened"
+  cat >"$work/bin/xdg-open" <<STANDIN
+#!/bin/sh
+printf '%s\n' "\$@" >>"$opened"
+STANDIN
+  chmod +x "$work/bin/xdg-open"
+}
+
+# Presses Esc in the game and waits up to $2 seconds for the program $1 to end with status 0.
+quit_with_esc() {
+  local status=0
+  xdotool key Escape
+  program_ended() { ! kill -0 "$1" 2>/dev/null; }
+  wait_for "$2" program_ended "$1" || fail "the program did not end after Esc"
+  wait "$1" || status=$?
+  [ "$status" -eq 0 ] || fail "the program exited with status $status"
+  echo "program ended with status 0"
+}
+
+# Waits up to $1 seconds for the stand-in browser to have recorded the navigation site $2, then
+# the partner site $3, and nothing else: it runs detached, so the last one takes a moment.
+expect_opened() {
+  local expected
+  expected=$(printf '%s\n%s' "$2" "$3")
+  recorded_all() { [ "$(cat "$opened")" = "$expected" ]; }
+  if ! wait_for "$1" recorded_all; then
+    echo "expected addresses:"
+    echo "$expected"
+    echo "recorded addresses:"
+    cat "$opened"
+    fail "the addresses opened are not the navigation site, then the partner site"
+  fi
+  echo "addresses opened: the navigation site, then the partner site"
+}
+
+# Gives a window the keyboard, through the window manager if it will.
+focus() {
+  timeout 5 xdotool windowactivate --sync "$1" 2>/dev/null ||
+    timeout 5 xdotool windowfocus --sync "$1"
+}
+
 # --- the board on a screenshot of the game window -----------------------------------------------
 # shellcheck source=tests/e2e/window_pixels.sh
 source "$(dirname "${BASH_SOURCE[0]}")/window_pixels.sh"
@@ -107,4 +153,25 @@ tiles_shown() {  # the number of board cells that are not background
   convert "$1" -crop "${w}x${h}+${x}+${y}" +repage -scale '18x8!' \
     -colorspace Gray -depth 8 txt:- |
     awk -F'[()]' 'NR > 1 && $2 + 0 > 40 { n++ } END { print n + 0 }'
+}
+
+# Clicks the start picture of the game window $1 and waits until a screenshot shows all 144
+# tiles, after checking on one before that the board is not dealt yet; fails otherwise. The two
+# screenshots are $2/before-deal.png and $2/dealt.png. Sets menu to the menu bar's height.
+deal_by_start_picture() {
+  local window=$1 shots=$2 before start_x start_y
+  import -window "$window" "$shots/before-deal.png"
+  menu=$(menu_bar_height "$shots/before-deal.png")
+  [ -n "$menu" ] || fail "could not find the menu bar in the screenshot"
+  before=$(tiles_shown "$shots/before-deal.png" "$menu")
+  [ "$before" -lt 144 ] || fail "the board shows $before tiles before the deal"
+  read -r start_x start_y < <(start_picture_middle "$shots/before-deal.png" "$menu")
+  xdotool mousemove --window "$window" "$start_x" "$start_y" click 1
+  dealt() {
+    import -window "$window" "$shots/dealt.png"
+    [ "$(tiles_shown "$shots/dealt.png" "$menu")" -eq 144 ]
+  }
+  wait_for 15 dealt ||
+    fail "the board shows $(tiles_shown "$shots/dealt.png" "$menu") tiles after the deal, not 144"
+  echo "board dealt: 144 tiles (before the deal: $before cells not background)"
 }
