@@ -17,7 +17,6 @@ ManifestDPIAware true
 RequestExecutionLevel admin
 
 !include "MUI2.nsh"
-!include "x64.nsh"
 
 !define PRODUCT "Tessarin"
 !define PROGRAM "tessarin.exe"
