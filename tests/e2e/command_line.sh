@@ -101,11 +101,11 @@ expect "" 1 "" "qt\.qpa\.plugin: [^$nl]*$nl(.*$nl)?qt\.qpa\.xcb: could not conne
 environment=()
 expect "-platform nosuchplugin" 1 "" "qt\.qpa\.plugin: Could not find the Qt platform plugin \"nosuchplugin\"[^$nl]*$nl.*Available platform plugins are: [^$nl]*$nl(.*$nl)?$(no_session 'the Qt platform plugin "nosuchplugin" is not installed')"
 # Fatal warnings end the program as Qt documents it: the warnings up to the N-th, then Qt's
-# abort. 0 makes none fatal, and a display that cannot be opened gives a single warning, so
-# neither 0 nor 2 ends the program before the game's line.
+# abort. 0 makes none fatal, and a display that cannot be opened gives one warning with Qt 6.4
+# and two with Qt 6.8, so neither 0 nor 9 ends the program before the game's line.
 environment=(QT_FATAL_WARNINGS=1 DISPLAY=:77)
 expect "" 134 "" "qt\.qpa\.xcb: could not connect to display :77"
-for count in 0 2; do
+for count in 0 9; do
   environment=("QT_FATAL_WARNINGS=$count" DISPLAY=:77)
   expect "" 1 "" "$(no_session 'the X display ":77" cannot be opened')"
 done
