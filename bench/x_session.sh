@@ -69,17 +69,6 @@ close_splash() {
 
 # Clicks the start picture of $game_window and waits until a screenshot shows all 144 tiles.
 deal_board() {
-  local menu start_x start_y
   sleep 0.5
-  import -window "$game_window" "$work/before.png"
-  menu=$(menu_bar_height "$work/before.png")
-  [ -n "$menu" ] || fail "no menu bar found on the game window"
-  read -r start_x start_y < <(start_picture_middle "$work/before.png" "$menu")
-  xdotool mousemove --window "$game_window" "$start_x" "$start_y" click 1
-  dealt() {
-    import -window "$game_window" "$work/after.png"
-    [ "$(tiles_shown "$work/after.png" "$menu")" -eq 144 ]
-  }
-  wait_for 10 dealt ||
-    fail "the board shows $(tiles_shown "$work/after.png" "$menu") tiles, not 144"
+  deal_by_start_picture "$game_window" "$work" >/dev/null
 }
