@@ -18,6 +18,8 @@
 //   menu_bar_height   the menu bar's height at that width
 //   menu_NAME         each shown menu title (s1 游戏, s3 帮助 ...), in the window
 //   menu_titles       the shown titles' union, in the window
+//   item_NAME         each shown item (hard1 开始, hard_about 关于 ...), in the window, with its
+//                     menu open below its title as a click on the title opens it
 //   startup_window    the start-up window's size, WIDTHxHEIGHT, its border included
 //   startup_closes_s  seconds after which the start-up window closes by itself
 #include <QApplication>
@@ -131,6 +133,17 @@ int Run(int argc, char* argv[]) {
         titles |= place;
         const QByteArray key = QByteArray("menu_") + design.name;
         Print(key.constData(), place);
+        // A menu opens with its top-left corner at its title's bottom-left one.
+        QMenu& menu = form.topMenu(design.menu);
+        menu.ensurePolished();
+        for (const MenuLine& line : kMenuLines) {
+            if (line.menu != design.menu || !line.item || line.hidden) {
+                continue;
+            }
+            const QRect item = menu.actionGeometry(&form.menuAction(*line.item));
+            const QByteArray itemKey = QByteArray("item_") + line.name;
+            Print(itemKey.constData(), item.translated(place.bottomLeft() + QPoint(0, 1)));
+        }
     }
     Print("menu_titles", titles);
     return 0;
