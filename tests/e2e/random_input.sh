@@ -65,7 +65,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/x_display.sh"
 start_x_display
 unset QT_QPA_PLATFORM # the game runs on the X display, whatever the tests around it use
 make_standin_browser
-read -r -a menu_titles < <(fact "" menu_titles) || fail "the probe of the game window failed"
+probe_window
+read -r -a menu_titles < <(fact menu_titles)
 : >"$work/actions.log"
 
 note() { echo "$(($(date +%s) - started)) run $runs: $*" >>"$work/actions.log"; }

@@ -40,9 +40,11 @@ fail() { fail_showing_logs "$@"; }
 
 start_x_display
 make_standin_browser
-splash_size=$(fact "" startup_window) && splash_timeout=$(fact "" startup_closes_s) &&
-  read -r game_menu_x _ < <(menu_title_middle s1) && read -r help_menu_x _ < <(menu_title_middle s3) ||
-  fail "the probe of the game's windows failed"
+probe_window
+splash_size=$(fact startup_window)
+splash_timeout=$(fact startup_closes_s)
+read -r game_menu_x _ < <(middle menu_s1)
+read -r help_menu_x _ < <(middle menu_s3)
 
 # --- start -------------------------------------------------------------------------------------
 PATH="$work/bin:$PATH" QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
@@ -86,7 +88,7 @@ sleep 0.5
 deal_by_start_picture "$game" "$work"
 # The menu titles are where the probe's menu bar has them only if its fonts and style are the
 # game's.
-probe_menu=$(fact "" menu_bar_height)
+probe_menu=$(fact menu_bar_height)
 [ "$probe_menu" -eq "$menu" ] ||
   fail "the probe's menu bar is $probe_menu pixels high, the game's $menu"
 

@@ -162,17 +162,17 @@ source "$(dirname "${BASH_SOURCE[0]}")/window_pixels.sh"
 # after checking on one before that the board is not dealt yet; fails otherwise. The two
 # screenshots are $2/before-deal.png and $2/dealt.png. Sets menu to the menu bar's height.
 deal_by_start_picture() {
-  local window=$1 shots=$2 before start tiles
+  local window=$1 shots=$2 before cells tiles
   import -window "$window" "$shots/before-deal.png"
   menu=$(menu_bar_height "$shots/before-deal.png")
   [ -n "$menu" ] || fail "could not find the menu bar in the screenshot"
-  facts_file "$(client_of "$shots/before-deal.png" "$menu")" >/dev/null &&
-    tiles=$(board_cell_count) || fail "the probe of the game window's places failed"
+  probe_window_of "$shots/before-deal.png" "$menu"
+  cells=$(fact board_cells)
+  tiles=$((${cells%x*} * ${cells#*x}))
   before=$(tiles_shown "$shots/before-deal.png" "$menu")
   [ "$before" -lt "$tiles" ] || fail "the board shows $before tiles before the deal"
-  start=$(start_picture_middle "$shots/before-deal.png" "$menu")
-  # shellcheck disable=SC2086  # "x y"
-  xdotool mousemove --window "$window" $start click 1
+  # shellcheck disable=SC2046  # "x y"
+  xdotool mousemove --window "$window" $(middle start_picture "$menu") click 1
   dealt() {
     import -window "$window" "$shots/dealt.png"
     [ "$(tiles_shown "$shots/dealt.png" "$menu")" -eq "$tiles" ]
