@@ -268,8 +268,10 @@ for _ in 1 2 3 4 5 6 7 8 9 10; do
     break
   fi
   press Escape
-  press Return
   sleep 1
+  # Return answers what Esc left open (a message box's OK), never a menu that Esc closed: a
+  # menu worked with a key leaves the menu bar the keyboard, and Return would open it again.
+  [ "$(visible_windows)" != "$windows" ] || press Return
 done
 if running; then
   fail "run $runs: the program could not be brought back to its game window to end it"
