@@ -13,6 +13,7 @@
 #include <cassert>
 
 #include "assets/pictures.h"
+#include "rules/tile_layout.h"
 #include "rules/window_design.h"
 #include "version.h"
 #include "window/caption_label.h"
@@ -155,32 +156,18 @@ TileView& Form1::CreateTileView(ViewIndex n) {
     return *view;
 }
 
-// Every tile view is made now, hidden, showing the kind its cell holds; the first deal shows
-// them. The first column starts one template width from the left edge, and every step to the
-// right or down is the size of the tile's picture.
+// Every tile view is made now at its place, hidden, showing the kind its cell holds; the first
+// deal shows them. Only the template shows from the start.
 void Form1::LayOutTileViews() {
-    tilePlaces_[0] = kTemplatePlace;
-    CreateTileView(0);
-    Place(View::Tile(0));
-    tileViews_[0]->show();
-
-    const TwipsRect& origin = tilePlaces_[0];
-    Twips x = origin.left + origin.width;
-    Twips y = origin.top;
-    for (std::int32_t row = 1; row <= kPlayRows; ++row) {
-        for (std::int32_t col = 1; col <= kPlayCols; ++col) {
-            const ViewIndex n = CellToIndex(row, col);
-            TileView& view = CreateTileView(n);
+    for (ViewIndex n = 0; n <= kTileCount; ++n) {
+        TileView& view = CreateTileView(n);
+        tilePlaces_[static_cast<std::size_t>(n)] = TilePlace(n);
+        Place(View::Tile(n));
+        if (n == 0) {
+            view.show();
+        } else {
             view.hide();
-            view.setFace(Face::Normal(game_.state().board.at(row, col)));
-            TwipsRect& place = tilePlaces_[static_cast<std::size_t>(n)];
-            place = {x, y, kTileWidth, kTileHeight};
-            Place(View::Tile(n));
-            const bool lastColumn = n % kPlayCols == 0;
-            x = lastColumn ? origin.left + origin.width : place.left + place.width;
-            if (lastColumn) {
-                y = place.top + place.height;
-            }
+            view.setFace(Face::Normal(game_.state().board.at(IndexToCell(n))));
         }
     }
 }
