@@ -174,7 +174,7 @@ Painter BannerPainter(const BannerLook& look, QSizeF shown, qreal dpr) {
 }
 
 PictureRecipe BannerRecipe(const QString& name, const BannerLook& look) {
-    return {name, kBannerSize,
+    return {name, kBannerSize, Opacity::Opaque,
             [&look](QSizeF size, qreal dpr) { return BannerPainter(look, size, dpr); }};
 }
 
@@ -193,22 +193,22 @@ const BannerLook kHomePageBannerLook{QColor(0xb7, 0x1c, 0x1c),
 }  // namespace
 
 const PictureRecipe kHorizontalLine =
-    PlainRecipe(QStringLiteral("line/h"), kHorizontalLineSize,
+    PlainRecipe(QStringLiteral("line/h"), kHorizontalLineSize, Opacity::Opaque,
                 [](QPainter& painter) { PaintLine(painter, kHorizontalLineSize, Qt::Vertical); });
 const PictureRecipe kVerticalLine =
-    PlainRecipe(QStringLiteral("line/v"), kVerticalLineSize,
+    PlainRecipe(QStringLiteral("line/v"), kVerticalLineSize, Opacity::Opaque,
                 [](QPainter& painter) { PaintLine(painter, kVerticalLineSize, Qt::Horizontal); });
 
-const PictureRecipe kCountdownFrame =
-    PlainRecipe(QStringLiteral("countdown/frame"), kCountdownFrameSize, PaintCountdownFrame);
-const PictureRecipe kCountdownBar =
-    PlainRecipe(QStringLiteral("countdown/bar"), kCountdownBarSize, PaintCountdownBar);
+const PictureRecipe kCountdownFrame = PlainRecipe(
+    QStringLiteral("countdown/frame"), kCountdownFrameSize, Opacity::Opaque, PaintCountdownFrame);
+const PictureRecipe kCountdownBar = PlainRecipe(QStringLiteral("countdown/bar"), kCountdownBarSize,
+                                                Opacity::Opaque, PaintCountdownBar);
 
 const PictureRecipe kStartButton =
-    PlainRecipe(QStringLiteral("start/plain"), kStartPictureSize,
+    PlainRecipe(QStringLiteral("start/plain"), kStartPictureSize, Opacity::Opaque,
                 [](QPainter& painter) { PaintButton(painter, kStartPictureSize, false); });
 const PictureRecipe kStartButtonPointedAt =
-    PlainRecipe(QStringLiteral("start/pointed"), kStartPointedAtSize,
+    PlainRecipe(QStringLiteral("start/pointed"), kStartPointedAtSize, Opacity::Opaque,
                 [](QPainter& painter) { PaintButton(painter, kStartPointedAtSize, true); });
 
 const PictureRecipe kPartnerBanner =

@@ -94,9 +94,9 @@ QImage Drawn(QSizeF designSize, QSizeF size, qreal devicePixelRatio, const Paint
     return laid;
 }
 
-PictureRecipe PlainRecipe(QString name, QSizeF designSize, Painter paint) {
+PictureRecipe PlainRecipe(QString name, QSizeF designSize, Opacity opacity, Painter paint) {
     return {
-        std::move(name), designSize,
+        std::move(name), designSize, opacity,
         [paint = std::move(paint)](QSizeF /*size*/, qreal /*devicePixelRatio*/) { return paint; }};
 }
 

@@ -19,18 +19,24 @@ namespace tessarin {
 // nothing that another thread may touch meanwhile: no fonts, no kept pictures.
 using Painter = std::function<void(QPainter&)>;
 
+// Whether a painter covers every designed pixel of its picture with opaque paint, so that
+// nothing beneath the picture ever shows through it.
+enum class Opacity : bool { SeeThrough, Opaque };
+
 // A picture, described once: the name it is kept under, the size it is designed at (logical
-// pixels), and the gathering of what it is painted from at the size and device pixel ratio it
-// is drawn for. Gathering runs on the GUI thread, where fonts and the emoji font's bitmaps may
-// be read, and gives the painter, which runs wherever the picture is drawn.
+// pixels), whether it is opaque, and the gathering of what it is painted from at the size and
+// device pixel ratio it is drawn for. Gathering runs on the GUI thread, where fonts and the
+// emoji font's bitmaps may be read, and gives the painter, which runs wherever the picture is
+// drawn.
 struct PictureRecipe {
     QString name;
     QSizeF designSize;
+    Opacity opacity;
     std::function<Painter(QSizeF size, qreal devicePixelRatio)> gather;
 };
 
 // The recipe of a picture painted from nothing gathered: the same painter at every size.
-PictureRecipe PlainRecipe(QString name, QSizeF designSize, Painter paint);
+PictureRecipe PlainRecipe(QString name, QSizeF designSize, Opacity opacity, Painter paint);
 
 // The picture of `recipe` filling `size` logical pixels at `devicePixelRatio`: `designSize`
 // scaled to fill exactly the device pixels `size` touches. The kept picture is given when there

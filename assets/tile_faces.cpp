@@ -106,9 +106,9 @@ void PaintTileFinish(QPainter& painter, bool highlighted) {
 // draw. `size` and `devicePixelRatio` are the face's.
 QImage TileFinish(bool highlighted, QSizeF size, qreal devicePixelRatio) {
     static const std::array<PictureRecipe, 2> finishes = {
-        PlainRecipe(QStringLiteral("face/finish/n"), kTileFaceSize,
+        PlainRecipe(QStringLiteral("face/finish/n"), kTileFaceSize, Opacity::SeeThrough,
                     [](QPainter& painter) { PaintTileFinish(painter, false); }),
-        PlainRecipe(QStringLiteral("face/finish/h"), kTileFaceSize,
+        PlainRecipe(QStringLiteral("face/finish/h"), kTileFaceSize, Opacity::SeeThrough,
                     [](QPainter& painter) { PaintTileFinish(painter, true); }),
     };
     return Kept(finishes[highlighted], size, devicePixelRatio);
@@ -349,12 +349,12 @@ QString FaceName(Face face, TileArt art) {
 }
 
 PictureRecipe FaceRecipe(Face face, TileArt art) {
-    return {
-        FaceName(face, art), kTileFaceSize, [=](QSizeF size, qreal devicePixelRatio) -> Painter {
-            return
-                [gathered = GatherFace(face.kind, face.highlighted, art, size, devicePixelRatio)](
-                    QPainter& painter) { PaintFace(painter, gathered); };
-        }};
+    return {FaceName(face, art), kTileFaceSize, Opacity::SeeThrough,
+            [=](QSizeF size, qreal devicePixelRatio) -> Painter {
+                return [gathered =
+                            GatherFace(face.kind, face.highlighted, art, size, devicePixelRatio)](
+                           QPainter& painter) { PaintFace(painter, gathered); };
+            }};
 }
 
 // Every face of one art, by kind and look.

@@ -39,8 +39,9 @@ QImage IconPicture(int size) {
     if (size < 1) {
         return {};
     }
-    const PictureRecipe icon = PlainRecipe(QStringLiteral("icon/%1").arg(size),
-                                           QSizeF(kDesignSize, kDesignSize), PaintIcon);
+    const PictureRecipe icon =
+        PlainRecipe(QStringLiteral("icon/%1").arg(size), QSizeF(kDesignSize, kDesignSize),
+                    Opacity::SeeThrough, PaintIcon);
     return Kept(icon, QSizeF(size, size), 1.0);
 }
 

@@ -37,14 +37,15 @@ struct ControlPicture {
     Beneath beneath;
 };
 
-// The pictures of the picture controls; Image3 has none. The banners lie on the bare
-// background; the countdown bar on its frame.
+// The pictures of the picture controls; Image3 has none. The countdown frame and the banners
+// lie on the bare background; the line pieces and the start picture over the board, the
+// countdown bar on its frame.
 constexpr std::array<ControlPicture, 10> kControlPictures = {{
     {Control::Image4, &kHorizontalLine, Beneath::OtherViews},
     {Control::Image5, &kVerticalLine, Beneath::OtherViews},
     {Control::Image6, &kHorizontalLine, Beneath::OtherViews},
     {Control::Image7, &kVerticalLine, Beneath::OtherViews},
-    {Control::Image9, &kCountdownFrame, Beneath::OtherViews},
+    {Control::Image9, &kCountdownFrame, Beneath::Background},
     {Control::Image10, &kCountdownBar, Beneath::OtherViews},
     {Control::Image11, &kStartButton, Beneath::OtherViews},
     {Control::Image12, &kStartButtonPointedAt, Beneath::OtherViews},

@@ -49,11 +49,19 @@ PictureAhead PictureView::ahead() const {
     return {recipe_, stretched_ ? QSizeF(size()) : pictureSize_, laidOn_};
 }
 
+// A view is opaque when its picture is laid on the one colour beneath it, or when an opaque
+// picture is stretched over the whole view, whatever lies beneath.
 void PictureView::decideLaying() {
     laidOn_ = recipe_ != nullptr && beneath_ == Beneath::Background
                   ? SolidBackground(parentWidget())
                   : QColor(Qt::transparent);
-    setAttribute(Qt::WA_OpaquePaintEvent, laidOn_.alpha() == 255);
+    const bool coversItself =
+        recipe_ != nullptr && recipe_->opacity == Opacity::Opaque && stretched_;
+    setAttribute(Qt::WA_OpaquePaintEvent, isLaid() || coversItself);
+}
+
+bool PictureView::isLaid() const {
+    return laidOn_.alpha() == 255;
 }
 
 // What lies beneath changes with the parent's colours and style, and with the parent.
@@ -80,9 +88,9 @@ void PictureView::paintEvent(QPaintEvent* /*event*/) {
     const QImage picture = Kept(*shown.recipe, shown.size, devicePixelRatioF(), shown.laidOn);
     QPainter painter(this);
     painter.drawImage(0, 0, picture);
-    if (testAttribute(Qt::WA_OpaquePaintEvent)) {
-        // Nothing beneath an opaque view is painted: where its picture falls short of the view,
-        // by a device pixel at some ratios, the colour it is laid on shows.
+    if (isLaid()) {
+        // Nothing beneath a laid view is painted: where its picture falls short of the view, by
+        // a device pixel at some ratios, the colour it is laid on shows.
         const QSizeF covered = picture.deviceIndependentSize();
         if (covered.width() < width()) {
             painter.fillRect(QRectF(covered.width(), 0, width() - covered.width(), height()),

@@ -7,7 +7,9 @@
 // picture is laid on that colour and the view is opaque (Qt::WA_OpaquePaintEvent): it paints
 // every pixel of itself, the colour where its picture falls short of it, and Qt paints nothing
 // beneath it. Beneath any other background (a gradient, a see-through colour, a style's own
-// drawing) or other views, its picture stays see-through and what lies beneath shows.
+// drawing) or other views, its picture stays see-through and what lies beneath shows, unless
+// its recipe says the picture is opaque and it is stretched over the whole view, as the
+// countdown bar over its frame: then the view is opaque wherever it lies.
 #pragma once
 
 #include <QWidget>
@@ -52,6 +54,7 @@ class PictureView : public QWidget {
 
   private:
     void decideLaying();
+    bool isLaid() const;
 
     const PictureRecipe* recipe_;
     bool stretched_;

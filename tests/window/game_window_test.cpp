@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
@@ -43,6 +44,7 @@ class GameWindowTest : public QObject {
     void menuStartLeavesTheStartPicture();
     void noTimerRunsBeforeTheFirstDeal();
     void countdownTickRepaintsOnlyTheBar();
+    void countdownTicksLeaveTheFrameBeneathTheBarUnpainted();
     void viewsOnTheBareBackgroundPaintEveryPixel();
     void viewsShowTheBackgroundBeneathThem_data();
     void viewsShowTheBackgroundBeneathThem();
@@ -365,6 +367,8 @@ class PaintedArea : public QObject {
     PaintedArea& operator=(const PaintedArea&) = delete;
 
     QRegion area;
+    // The paint events each widget had.
+    QHash<const QWidget*, int> paints;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -373,6 +377,7 @@ class PaintedArea : public QObject {
             (widget == &window_ || window_.isAncestorOf(widget))) {
             const QRegion painted = static_cast<QPaintEvent*>(event)->region();
             area += painted.translated(widget->mapTo(&window_, QPoint(0, 0)));
+            ++paints[widget];
         }
         return false;
     }
@@ -398,6 +403,30 @@ void GameWindowTest::countdownTickRepaintsOnlyTheBar() {
     QVERIFY(before != after);
     QVERIFY(!painted.area.isEmpty());
     QCOMPARE(painted.area.subtracted(QRegion(before).united(after)), QRegion());
+}
+
+// The bar is solid: as it grows over its frame once a second, the frame beneath it is not
+// painted again, only the bar. (The first tick moves the bar off the pixel its starting width
+// was rounded up to, which the frame must paint again.)
+void GameWindowTest::countdownTicksLeaveTheFrameBeneathTheBarUnpainted() {
+    WindowUnderTest window;
+    QVERIFY(window.Show());
+    Form1& form = *window.form;
+    form.menuAction(MenuItem::hard1).trigger();
+    form.game().TimerTick(Timer::Timer4);
+    QTest::qWait(200);
+    const QWidget& bar = form.controlWidget(Control::Image10);
+    const QRect before = bar.geometry();
+    PaintedArea painted(form);
+    for (int tick = 0; tick < 3; ++tick) {
+        const QRect covered = bar.geometry();
+        form.game().TimerTick(Timer::Timer4);
+        QTest::qWait(100);
+        QVERIFY(bar.geometry().contains(covered));
+    }
+    QVERIFY(bar.geometry() != before);
+    QVERIFY(painted.paints.value(&bar) > 0);
+    QCOMPARE(painted.paints.value(&form.controlWidget(Control::Image9)), 0);
 }
 
 // Nothing beneath a dealt tile or a banner is painted, so each paints every pixel of its view:
