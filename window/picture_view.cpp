@@ -38,10 +38,13 @@ void PictureView::setRecipe(const PictureRecipe* recipe) {
     }
 }
 
+// A stretched picture is drawn at the view's own size, which Qt repaints when it changes.
 void PictureView::setPictureSize(QSizeF size) {
     if (size != pictureSize_) {
         pictureSize_ = size;
-        update();
+        if (!stretched_) {
+            update();
+        }
     }
 }
 

@@ -45,6 +45,7 @@ class GameWindowTest : public QObject {
     void noTimerRunsBeforeTheFirstDeal();
     void countdownTickRepaintsOnlyTheBar();
     void countdownTicksLeaveTheFrameBeneathTheBarUnpainted();
+    void countdownTickThatMovesNoPixelPaintsNothing();
     void viewsOnTheBareBackgroundPaintEveryPixel();
     void viewsShowTheBackgroundBeneathThem_data();
     void viewsShowTheBackgroundBeneathThem();
@@ -427,6 +428,29 @@ void GameWindowTest::countdownTicksLeaveTheFrameBeneathTheBarUnpainted() {
     QVERIFY(bar.geometry() != before);
     QVERIFY(painted.paints.value(&bar) > 0);
     QCOMPARE(painted.paints.value(&form.controlWidget(Control::Image9)), 0);
+}
+
+// The bar grows by less than a pixel a tick at zoom 1: a tick that leaves its pixels as they
+// were wakes nothing to paint.
+void GameWindowTest::countdownTickThatMovesNoPixelPaintsNothing() {
+    WindowUnderTest window;
+    QVERIFY(window.Show());
+    Form1& form = *window.form;
+    form.menuAction(MenuItem::hard1).trigger();
+    QTest::qWait(200);
+    const QWidget& bar = form.controlWidget(Control::Image10);
+    int ticksInPlace = 0;
+    for (int tick = 0; tick < 6; ++tick) {
+        const QRect covered = bar.geometry();
+        PaintedArea painted(form);
+        form.game().TimerTick(Timer::Timer4);
+        QTest::qWait(100);
+        if (bar.geometry() == covered) {
+            ++ticksInPlace;
+            QCOMPARE(painted.paints.value(&bar), 0);
+        }
+    }
+    QVERIFY(ticksInPlace > 0);
 }
 
 // Nothing beneath a dealt tile or a banner is painted, so each paints every pixel of its view:
