@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "assets/fonts.h"
+#include "assets/kept_pictures.h"
 #include "assets/picture_drawing.h"
 #include "assets/pictures.h"
 
@@ -133,7 +134,7 @@ QList<QPainterPath> HeadlineGlyphs(const QString& headline) {
 }
 
 // The banner's gathering: its headline's outlines and its tiles' faces.
-Painter BannerPainter(const BannerLook& look, QSizeF shown, qreal dpr) {
+Painter BannerPainter(const BannerLook& look, QSizeF shown, qreal dpr, KeptPictures& kept) {
     const QRectF area = kBannerArea;
     const QList<QPainterPath> headline = HeadlineGlyphs(look.headline);
     const qreal tilesTop = (area.height() - kTileFaceSize.height()) / 2.0;
@@ -141,7 +142,7 @@ Painter BannerPainter(const BannerLook& look, QSizeF shown, qreal dpr) {
                           kTileFaceSize.height() * shown.height() / kBannerSize.height());
     std::array<Painter, std::tuple_size_v<decltype(look.tiles)>> tiles;
     for (std::size_t i = 0; i < tiles.size(); ++i) {
-        tiles[i] = TileFace(Face::Normal(look.tiles[i]))->gather(faceSize, dpr);
+        tiles[i] = TileFace(Face::Normal(look.tiles[i]))->gather(faceSize, dpr, kept);
     }
     return [=](QPainter& painter) {
         QLinearGradient background(area.topLeft(), area.topRight());
@@ -175,7 +176,9 @@ Painter BannerPainter(const BannerLook& look, QSizeF shown, qreal dpr) {
 
 PictureRecipe BannerRecipe(const QString& name, const BannerLook& look) {
     return {name, kBannerSize, Opacity::Opaque,
-            [&look](QSizeF size, qreal dpr) { return BannerPainter(look, size, dpr); }};
+            [&look](QSizeF size, qreal dpr, KeptPictures& kept) {
+                return BannerPainter(look, size, dpr, kept);
+            }};
 }
 
 // The tiles on the banners: panda, rocket and balloon; apple, frog and gift.

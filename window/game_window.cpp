@@ -93,7 +93,10 @@ Form1::Form1(WebLauncher& launcher, CompanionWindows companions, RandomSource& r
     connect(surface_, &FormSurface::resized, this, [this] { LayOutDesign(surface_->size()); });
 }
 
-Form1::~Form1() = default;
+// The views go first, while the pictures they hold are still kept.
+Form1::~Form1() {
+    delete takeCentralWidget();
+}
 
 void Form1::CreateControls() {
     for (const ControlDesign& design : kControlDesigns) {
@@ -107,7 +110,7 @@ void Form1::CreateControls() {
         } else {
             const ControlPicture picture = PictureOf(design.control);
             widget = new PictureView(picture.recipe, design.kind == ControlKind::StretchedPicture,
-                                     picture.beneath, surface_);
+                                     picture.beneath, keptPictures_, surface_);
         }
         widget->setObjectName(QString::fromLatin1(design.name));
         controls_[Slot(design.control)] = widget;
@@ -149,7 +152,7 @@ void Form1::CreateTimers() {
 }
 
 TileView& Form1::CreateTileView(ViewIndex n) {
-    auto* view = new TileView(n, surface_);
+    auto* view = new TileView(n, keptPictures_, surface_);
     view->setObjectName(QStringLiteral("Image2_%1").arg(n));
     view->stackUnder(&controlWidget(Control::Image3));
     connect(view, &PictureView::clicked, this, [this, n] { Image2_Click(n); });
@@ -246,7 +249,7 @@ void Form1::DrawBoardPicturesAhead() {
             pictures.push_back(view.ahead());
         }
     }
-    DrawAhead(std::move(pictures), surface_->devicePixelRatioF());
+    keptPictures_.drawAhead(std::move(pictures), surface_->devicePixelRatioF());
 }
 
 void Form1::Image11_MouseMove() {

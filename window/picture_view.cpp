@@ -23,18 +23,31 @@ QColor SolidBackground(const QWidget* parent) {
 }  // namespace
 
 PictureView::PictureView(const PictureRecipe* recipe, bool stretched, Beneath beneath,
-                         QWidget* parent)
-    : QWidget(parent), recipe_(recipe), stretched_(stretched), beneath_(beneath) {
+                         KeptPictures& kept, QWidget* parent)
+    : QWidget(parent), recipe_(recipe), kept_(kept), stretched_(stretched), beneath_(beneath) {
     setFocusPolicy(Qt::NoFocus);
     OnClick(this, [this] { emit clicked(); });
     decideLaying();
+}
+
+PictureView::~PictureView() {
+    kept_.letGo(this);
 }
 
 void PictureView::setRecipe(const PictureRecipe* recipe) {
     if (recipe != recipe_) {
         recipe_ = recipe;
         decideLaying();
+        pictureChanged();
         update();
+    }
+}
+
+// A shown view lets go of its old picture when it paints the new one. A hidden view lets go at
+// once: it will show another picture, if any, and its old one need not be kept meanwhile.
+void PictureView::pictureChanged() {
+    if (isHidden() || recipe_ == nullptr) {
+        kept_.letGo(this);
     }
 }
 
@@ -42,6 +55,7 @@ void PictureView::setRecipe(const PictureRecipe* recipe) {
 void PictureView::setPictureSize(QSizeF size) {
     if (size != pictureSize_) {
         pictureSize_ = size;
+        pictureChanged();
         if (!stretched_) {
             update();
         }
@@ -49,7 +63,7 @@ void PictureView::setPictureSize(QSizeF size) {
 }
 
 PictureAhead PictureView::ahead() const {
-    return {recipe_, stretched_ ? QSizeF(size()) : pictureSize_, laidOn_};
+    return {this, recipe_, stretched_ ? QSizeF(size()) : pictureSize_, laidOn_};
 }
 
 // A view is opaque when its picture is laid on the one colour beneath it, or when an opaque
@@ -88,7 +102,8 @@ void PictureView::paintEvent(QPaintEvent* /*event*/) {
     if (shown.recipe == nullptr) {
         return;
     }
-    const QImage picture = Kept(*shown.recipe, shown.size, devicePixelRatioF(), shown.laidOn);
+    const QImage picture =
+        kept_.shown(this, *shown.recipe, shown.size, devicePixelRatioF(), shown.laidOn);
     QPainter painter(this);
     painter.drawImage(0, 0, picture);
     if (isLaid()) {

@@ -14,7 +14,7 @@
 
 #include <QWidget>
 
-#include "assets/picture_drawing.h"
+#include "assets/kept_pictures.h"
 
 namespace tessarin {
 
@@ -25,8 +25,13 @@ class PictureView : public QWidget {
     Q_OBJECT
 
   public:
-    // `recipe` may be null: a control without a picture shows nothing.
-    PictureView(const PictureRecipe* recipe, bool stretched, Beneath beneath, QWidget* parent);
+    // `recipe` may be null: a control without a picture shows nothing. Its pictures are kept
+    // in `kept`, which outlives it.
+    PictureView(const PictureRecipe* recipe, bool stretched, Beneath beneath, KeptPictures& kept,
+                QWidget* parent);
+    ~PictureView() override;
+    PictureView(const PictureView&) = delete;
+    PictureView& operator=(const PictureView&) = delete;
 
     const PictureRecipe* recipe() const { return recipe_; }
 
@@ -36,7 +41,8 @@ class PictureView : public QWidget {
     void setPictureSize(QSizeF size);
     QSizeF pictureSize() const { return pictureSize_; }
 
-    // Its picture as it paints it, for drawing ahead; the recipe is null when it shows none.
+    // Its picture as it paints it, for drawing ahead into its KeptPictures; the recipe is null
+    // when it shows none.
     PictureAhead ahead() const;
 
   signals:
@@ -54,9 +60,11 @@ class PictureView : public QWidget {
 
   private:
     void decideLaying();
+    void pictureChanged();
     bool isLaid() const;
 
     const PictureRecipe* recipe_;
+    KeptPictures& kept_;
     bool stretched_;
     Beneath beneath_;
     QSizeF pictureSize_;

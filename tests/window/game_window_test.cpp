@@ -15,7 +15,7 @@
 #include <array>
 #include <cstddef>
 
-#include "assets/picture_drawing.h"
+#include "assets/kept_pictures.h"
 #include "rules/window_design.h"
 #include "tests/window/source_over.h"
 #include "window/picture_view.h"
@@ -533,7 +533,8 @@ void GameWindowTest::viewsShowTheBackgroundBeneathThem() {
         view.hide();
         const QImage beneath = form.grab(place).toImage();
         view.show();
-        const QImage picture = Kept(*view.recipe(), view.pictureSize(), view.devicePixelRatioF());
+        const QImage picture =
+            DrawnOnce(*view.recipe(), view.pictureSize(), view.devicePixelRatioF());
         QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), ShownOver(picture, beneath));
     }
 }
