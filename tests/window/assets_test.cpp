@@ -326,10 +326,11 @@ void AssetsTest::picturesDrawnTogetherAreThePicturesDrawnAlone_data() {
     AddZoomsAndRatios();
 }
 
-// Faces and banners drawn side by side on the thread pool are the very pictures each would be
-// drawn alone, and are kept as those are: for their views, in place of the pictures of
-// another size, so that what is kept comes back to what drawing alone keeps. A face asked for
-// by two views is drawn once.
+// Faces, banners and the start button drawn side by side on the thread pool are the very
+// pictures each would be drawn alone, and are kept as those are: for their views, in place of
+// the pictures of another size, so that what is kept comes back to what drawing alone keeps. A
+// face asked for by two views is drawn once. No painter touches a font, which another thread
+// may use meanwhile.
 void AssetsTest::picturesDrawnTogetherAreThePicturesDrawnAlone() {
     QFETCH(qreal, zoom);
     QFETCH(qreal, ratio);
@@ -339,7 +340,7 @@ void AssetsTest::picturesDrawnTogetherAreThePicturesDrawnAlone() {
     const QSizeF bannerSize = QSizeF(kBannerSize) * zoom;
     const QColor board(Qt::black);
     constexpr qreal kLarger = 1.5;
-    // One view per picture: the faces' views by their place in the list, the banners' by their
+    // One view per picture: the faces' views by their place in the list, the others' by their
     // recipes.
     const auto views = [&](qreal scale) {
         std::vector<PictureAhead> pictures;
@@ -349,6 +350,8 @@ void AssetsTest::picturesDrawnTogetherAreThePicturesDrawnAlone() {
         for (const PictureRecipe* banner : {&kPartnerBanner, &kHomePageBanner}) {
             pictures.push_back({banner, banner, bannerSize * scale, board});
         }
+        pictures.push_back(
+            {&kStartButton, &kStartButton, QSizeF(kStartPictureSize) * zoom * scale, board});
         return pictures;
     };
     KeptPictures kept;
