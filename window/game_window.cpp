@@ -236,12 +236,16 @@ void Form1::LayOutDesign(QSize client) {
     }
 }
 
-// Every face on the board and both banners are drawn anew at a new zoom; drawn together before
-// the repaint they share the cores, where the views would draw them one after the other.
+// Every face on the board, both banners and the start picture while it shows are drawn anew at
+// a new zoom; drawn together before the repaint they share the cores, where the views would
+// draw them one after the other.
 void Form1::DrawBoardPicturesAhead() {
     std::vector<PictureAhead> pictures;
-    for (const Control banner : {Control::Image13, Control::Image14}) {
-        pictures.push_back(static_cast<const PictureView&>(controlWidget(banner)).ahead());
+    for (const Control control :
+         {Control::Image11, Control::Image12, Control::Image13, Control::Image14}) {
+        if (isShown(View::Of(control))) {
+            pictures.push_back(static_cast<const PictureView&>(controlWidget(control)).ahead());
+        }
     }
     for (ViewIndex n = 1; n <= kTileCount; ++n) {
         const TileView& view = tileView(n);
