@@ -58,6 +58,54 @@ bool HasColour(const QImage& picture) {
     return false;
 }
 
+// The smallest rectangle that holds every pixel of `picture` that is not see-through.
+QRect InkOf(const QImage& picture) {
+    QRect ink;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(picture.pixel(x, y)) > 0) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return ink;
+}
+
+// Below this mean difference per channel, a face shows the emoji as text drawn with the emoji
+// font shows it: both are scaled from the font's bitmap, but apart, and may differ a little.
+constexpr double kSameEmoji = 12.0;
+
+// How far a face (40 x 50 at ratio 1) is from showing `emoji`, drawn as text on a see-through
+// image, in the middle of the tile's body (19, 24): the mean difference per channel over the
+// emoji's opaque pixels, at the best of the places a pixel either way of the middle.
+double EmojiDifference(const QImage& face, const QImage& emoji) {
+    const QRect ink = InkOf(emoji);
+    const QPoint middle = QPoint(19, 24) - QPoint(ink.width() / 2, ink.height() / 2);
+    double best = 255;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QPoint offset = middle + QPoint(dx, dy) - ink.topLeft();
+            double total = 0;
+            int pixels = 0;
+            for (int y = ink.top(); y <= ink.bottom(); ++y) {
+                for (int x = ink.left(); x <= ink.right(); ++x) {
+                    const QColor drawn = emoji.pixelColor(x, y);
+                    if (drawn.alpha() < 255) {
+                        continue;
+                    }
+                    const QColor shown = face.pixelColor(QPoint(x, y) + offset);
+                    total += std::abs(drawn.red() - shown.red()) +
+                             std::abs(drawn.green() - shown.green()) +
+                             std::abs(drawn.blue() - shown.blue());
+                    ++pixels;
+                }
+            }
+            best = std::min(best, total / (3.0 * std::max(pixels, 1)));
+        }
+    }
+    return best;
+}
+
 double BackgroundLightness(const QImage& face) {
     const qreal ratio = face.devicePixelRatio();
     return face.pixelColor(static_cast<int>(5 * ratio), static_cast<int>(43 * ratio)).lightnessF();
@@ -157,8 +205,19 @@ void AssetsTest::emojiFacesWhereTheEmojiFontDrawsColour() {
     if (!colour) {
         QSKIP("No emoji font draws colour here; the faces use drawn symbols.");
     }
-    const QImage drawn = ImageOf(FacePicture(1, false, kTileFaceSize, 1.0));
-    QCOMPARE(drawn, ImageOf(FacePicture(1, false, kTileFaceSize, 1.0, TileArt::Emoji)));
+    // The apple's face shows the apple as that text shows it, in the middle of the tile; the
+    // banana's face and the apple's symbol do not.
+    const auto difference = [&](Kind kind, TileArt art) {
+        return EmojiDifference(ImageOf(FacePicture(kind, false, kTileFaceSize, 1.0, art)),
+                               ImageOf(text));
+    };
+    const double apple = difference(1, AvailableTileArt());
+    QVERIFY2(apple < kSameEmoji, qPrintable(QString::number(apple)));
+    for (const auto& [kind, art] : {std::pair{2, TileArt::Emoji}, {1, TileArt::DrawnSymbol}}) {
+        const double other = difference(kind, art);
+        QVERIFY2(other > 2 * kSameEmoji,
+                 qPrintable(QStringLiteral("kind %1: %2").arg(kind).arg(other)));
+    }
 }
 
 void AssetsTest::blankFaceOfAnEmptyCell() {
