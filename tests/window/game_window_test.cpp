@@ -453,9 +453,9 @@ void GameWindowTest::countdownTickThatMovesNoPixelPaintsNothing() {
     QVERIFY(ticksInPlace > 0);
 }
 
-// Nothing beneath a dealt tile or a banner is painted, so each paints every pixel of its view:
-// its picture laid on the window's background, and that background where the picture falls
-// short of the view, as it may by a device pixel at some ratios.
+// Nothing beneath a dealt tile, a banner or the countdown frame is painted, so each paints every
+// pixel of its view: its picture laid on the window's background, and that background where the
+// picture falls short of the view, as it may by a device pixel at some ratios.
 void GameWindowTest::viewsOnTheBareBackgroundPaintEveryPixel() {
     WindowUnderTest window;
     QVERIFY(window.Show());
@@ -480,7 +480,7 @@ void GameWindowTest::viewsOnTheBareBackgroundPaintEveryPixel() {
     };
     for (QWidget* widget :
          {static_cast<QWidget*>(&form.tileView(1)), &form.controlWidget(Control::Image13),
-          &form.controlWidget(Control::Image14)}) {
+          &form.controlWidget(Control::Image14), &form.controlWidget(Control::Image9)}) {
         auto& view = static_cast<PictureView&>(*widget);
         QVERIFY(view.isVisible());
         QCOMPARE(unpainted(paintedAlone(view)), 0);
