@@ -16,6 +16,7 @@
 #include <numbers>
 #include <optional>
 
+#include "assets/kept_pictures.h"
 #include "assets/picture_drawing.h"
 #include "assets/pictures.h"
 
@@ -104,14 +105,16 @@ void PaintTileFinish(QPainter& painter, bool highlighted) {
 // The finish of PaintTileFinish drawn once for the 36 faces of one look at one size, and laid
 // over each face's body, pixel on pixel: the rims' curves are the dearest part of a face to
 // draw. `size` and `devicePixelRatio` are the face's.
-QImage TileFinish(bool highlighted, QSizeF size, qreal devicePixelRatio) {
+QImage TileFinish(bool highlighted, QSizeF size, qreal devicePixelRatio, KeptPictures& kept) {
     static const std::array<PictureRecipe, 2> finishes = {
-        PlainRecipe(QStringLiteral("face/finish/n"), kTileFaceSize,
+        PlainRecipe(QStringLiteral("face/finish/n"), kTileFaceSize, Opacity::SeeThrough,
                     [](QPainter& painter) { PaintTileFinish(painter, false); }),
-        PlainRecipe(QStringLiteral("face/finish/h"), kTileFaceSize,
+        PlainRecipe(QStringLiteral("face/finish/h"), kTileFaceSize, Opacity::SeeThrough,
                     [](QPainter& painter) { PaintTileFinish(painter, true); }),
     };
-    return Kept(finishes[highlighted], size, devicePixelRatio);
+    // Each look's finish holds itself, at the size of the faces last gathered.
+    const PictureRecipe& finish = finishes[highlighted];
+    return kept.shown(&finish, finish, size, devicePixelRatio);
 }
 
 // The colour picture of a kind's emoji as the font holds it, decoded once: the font decodes
@@ -184,12 +187,12 @@ void GatherEmoji(GatheredFace& gathered, Kind kind) {
 }
 
 GatheredFace GatherFace(Kind kind, bool highlighted, TileArt art, QSizeF size,
-                        qreal devicePixelRatio) {
+                        qreal devicePixelRatio, KeptPictures& kept) {
     GatheredFace gathered;
     gathered.kind = kind;
     gathered.art = art;
     gathered.tint = TintOf(kind, highlighted, art);
-    gathered.finish = TileFinish(highlighted, size, devicePixelRatio);
+    gathered.finish = TileFinish(highlighted, size, devicePixelRatio, kept);
     gathered.scale = devicePixelRatio * size.width() / kTileFaceSize.width();
     if (art == TileArt::Emoji) {
         GatherEmoji(gathered, kind);
@@ -349,12 +352,13 @@ QString FaceName(Face face, TileArt art) {
 }
 
 PictureRecipe FaceRecipe(Face face, TileArt art) {
-    return {
-        FaceName(face, art), kTileFaceSize, [=](QSizeF size, qreal devicePixelRatio) -> Painter {
-            return
-                [gathered = GatherFace(face.kind, face.highlighted, art, size, devicePixelRatio)](
-                    QPainter& painter) { PaintFace(painter, gathered); };
-        }};
+    return {FaceName(face, art), kTileFaceSize, Opacity::SeeThrough,
+            [=](QSizeF size, qreal devicePixelRatio, KeptPictures& kept) -> Painter {
+                return [gathered = GatherFace(face.kind, face.highlighted, art, size,
+                                              devicePixelRatio, kept)](QPainter& painter) {
+                    PaintFace(painter, gathered);
+                };
+            }};
 }
 
 // Every face of one art, by kind and look.
