@@ -2,9 +2,11 @@
 
 #include <QHash>
 #include <QImage>
-#include <QSemaphore>
 #include <QSet>
+#if QT_CONFIG(thread)
+#include <QSemaphore>
 #include <QThreadPool>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -114,9 +116,14 @@ QImage Kept(const PictureRecipe& recipe, QSizeF size, qreal devicePixelRatio, QC
 
 void DrawAhead(std::vector<PictureAhead> pictures, qreal devicePixelRatio) {
     // The shares take every n-th picture: the largest first spreads the heaviest among them.
-    std::ranges::stable_sort(pictures, std::greater{}, [](const PictureAhead& picture) {
+    // std::stable_sort rather than the ranges one, which the browser build's C++ library lacks.
+    const auto area = [](const PictureAhead& picture) {
         return picture.recipe->designSize.width() * picture.recipe->designSize.height();
-    });
+    };
+    std::stable_sort(pictures.begin(), pictures.end(),
+                     [&area](const PictureAhead& a, const PictureAhead& b) {
+                         return area(a) > area(b);
+                     });
     struct Order {
         QString keptName;
         QSizeF designSize;
@@ -139,6 +146,8 @@ void DrawAhead(std::vector<PictureAhead> pictures, qreal devicePixelRatio) {
     if (orders.empty()) {
         return;
     }
+    std::vector<QImage> drawn(orders.size());
+#if QT_CONFIG(thread)
     // On two cores the pool draws the board's pictures 1.3 to 1.9 times as fast as this thread
     // alone would, with Qt 6.4 and with Qt 6.8 alike (bench/run-pictures), so every Qt uses it.
     // Every share runs on the pool and none on this thread. Up to Qt 6.5, QtGui splits a large
@@ -149,7 +158,6 @@ void DrawAhead(std::vector<PictureAhead> pictures, qreal devicePixelRatio) {
     QThreadPool& pool = *QThreadPool::globalInstance();
     const auto shares =
         static_cast<std::size_t>(std::clamp<qsizetype>(pool.maxThreadCount(), 1, orders.size()));
-    std::vector<QImage> drawn(orders.size());
     // Shared, as a share may still be inside release() when the wait here returns. A semaphore
     // of Qt's: MinGW's std::latch can leave a waiter asleep for good.
     const auto done = std::make_shared<QSemaphore>();
@@ -164,6 +172,14 @@ void DrawAhead(std::vector<PictureAhead> pictures, qreal devicePixelRatio) {
         });
     }
     done->acquire(static_cast<int>(shares));
+#else
+    // A Qt without threads (the browser's) has no pool: every picture is drawn in turn.
+    for (std::size_t i = 0; i < orders.size(); ++i) {
+        const Order& order = orders[i];
+        drawn[i] =
+            Drawn(order.designSize, order.size, devicePixelRatio, order.paint, order.laidOn);
+    }
+#endif
     for (std::size_t i = 0; i < orders.size(); ++i) {
         KeptPictures().insert(orders[i].keptName, std::move(drawn[i]));
     }
