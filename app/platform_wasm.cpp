@@ -19,8 +19,8 @@ emscripten::val Canvas() {
 // at build time to the characters its texts use. Their family names are those the program's
 // fonts ask for (assets/fonts.h).
 void RegisterBundledFonts() {
-    for (const char* font : {":/fonts/NotoSansCJKsc-Regular.otf",
-                             ":/fonts/NotoSerifCJKsc-Regular.otf"}) {
+    for (const char* font :
+         {":/fonts/NotoSansCJKsc-Regular.otf", ":/fonts/NotoSerifCJKsc-Regular.otf"}) {
         QFontDatabase::addApplicationFont(QString::fromLatin1(font));
     }
 }
@@ -47,8 +47,9 @@ class PageBridge final : public QObject {
         // the page takes the canvas away and says so.
         if (watched == parent() && event->type() == QEvent::Quit) {
             emscripten::val::global("document")
-                .call<void>("dispatchEvent", emscripten::val::global("CustomEvent")
-                                                 .new_(std::string("tessarin-ended")));
+                .call<void>(
+                    "dispatchEvent",
+                    emscripten::val::global("CustomEvent").new_(std::string("tessarin-ended")));
         }
         return false;
     }
