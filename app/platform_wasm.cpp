@@ -30,13 +30,6 @@ class PageBridge final : public QObject {
   public:
     explicit PageBridge(QGuiApplication& application) : QObject(&application) {
         application.installEventFilter(this);
-        // Qt activates no window when the one above it hides (the about window, a message box
-        // that closed): the game window would take no key until clicked.
-        connect(&application, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
-            if (now == nullptr) {
-                QTimer::singleShot(0, this, &PageBridge::ActivateTopWindow);
-            }
-        });
         // The canvas has the keys from the start, so F1, F2 and Esc need no click first.
         Canvas().call<void>("focus");
     }
@@ -51,12 +44,18 @@ class PageBridge final : public QObject {
                     "dispatchEvent",
                     emscripten::val::global("CustomEvent").new_(std::string("tessarin-ended")));
         }
+        // Qt activates no window when the one above it hides (the about window, a message box
+        // that closed): the game window would take no key until clicked.
+        if (event->type() == QEvent::Hide && watched->isWindowType()) {
+            QTimer::singleShot(0, this, &PageBridge::ActivateTopWindow);
+        }
         return false;
     }
 
   private:
     static void ActivateTopWindow() {
-        if (QGuiApplication::focusWindow() != nullptr) {
+        const QWindow* focus = QGuiApplication::focusWindow();
+        if (focus != nullptr && focus->isVisible()) {
             return;
         }
         QWindow* top = QGuiApplication::modalWindow();
