@@ -77,14 +77,15 @@ def main():
     server = http.server.ThreadingHTTPServer(("127.0.0.1", options.port), SiteHandler)
     address = f"http://127.0.0.1:{server.server_address[1]}/"
     if options.background:
-        if os.fork() != 0:
+        # The socket listens already: connections wait for the server from here on.
+        child = os.fork()
+        if child != 0:
+            pathlib.Path(options.background).write_text(f"{child} {address}\n")
             return
         os.setsid()
-        sys.stdin.close()
         devnull = os.open(os.devnull, os.O_RDWR)
-        os.dup2(devnull, 1)
-        os.dup2(devnull, 2)
-        pathlib.Path(options.background).write_text(f"{os.getpid()} {address}\n")
+        for stream in (0, 1, 2):
+            os.dup2(devnull, stream)
     else:
         print(address, flush=True)
     try:

@@ -1,0 +1,319 @@
+// Plays the game on the site in headless chromium, as a person would, and checks what the page
+// shows on screenshots. The site is served by the test fixture (serve.py), whose state file
+// names its address. Places on the board come from the window's zoom rule (window_pixels.sh,
+// shared with the desktop's end-to-end tests); every address the game opens is recorded by a
+// stand-in window.open, never opened.
+//
+// Usage: node play_in_browser.mjs CASE SERVER_STATE_FILE NAVIGATION_SITE PARTNER_SITE SHOTS
+//   CASE: play | resize | tap | ratios
+import { mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+import { Browser } from "./browser.mjs";
+
+const [testCase, stateFile, navigationSite, partnerSite, shots] = process.argv.slice(2);
+const address = readFileSync(stateFile, "utf8").trim().split(" ")[1];
+mkdirSync(shots, { recursive: true });
+for (const old of readdirSync(shots).filter((name) => name.startsWith(`${testCase}-`))) {
+  rmSync(join(shots, old));
+}
+
+// --- the design's places, from the shell helpers of the desktop tests ------------------------
+const pixelsHelpers = readFileSync(
+  join(dirname(fileURLToPath(import.meta.url)), "../e2e/window_pixels.sh"), "utf8");
+function twips(name) {
+  const match = pixelsHelpers.match(new RegExp(`${name}=\\(([0-9 ]+)\\)`));
+  return match[1].trim().split(/\s+/).map(Number);
+}
+const kBoard = twips("kBoardTwips");
+const kStartPicture = twips("kStartPictureTwips");
+const kTopLeftTile = twips("kTopLeftTileTwips");
+const [kDesignWidth, kDesignHeight] = [/cw \* 15 \/ ([0-9]+)/, /ch \* 15 \/ ([0-9]+)/]
+  .map((pattern) => Number(pixelsHelpers.match(pattern)[1]));
+
+// The client area of the game window on a screenshot: the black background around the design,
+// found on a row through its left and right margins and a column through its left margin.
+function isBlack([r, g, b]) {
+  return r < 8 && g < 8 && b < 8;
+}
+function clientArea(shot) {
+  const row = Math.floor(shot.height * 0.45);
+  let left = 0;
+  while (left < shot.width / 4 && !isBlack(shot.at(left, row))) left++;
+  if (left >= shot.width / 4) return null;
+  let right = shot.width - 1;
+  while (right > left && !isBlack(shot.at(right, row))) right--;
+  const column = left + 2;
+  let top = row;
+  while (top > 0 && isBlack(shot.at(column, top - 1))) top--;
+  let bottom = row;
+  while (bottom < shot.height - 1 && isBlack(shot.at(column, bottom + 1))) bottom++;
+  return { left, top, width: right - left + 1, height: bottom - top + 1 };
+}
+
+// A place in twips as device pixels of the screenshot: the zoom is that of the client area in
+// logical pixels, `ratio` device pixels each.
+function designPixels(client, ratio, [l, t, w, h]) {
+  const cw = client.width / ratio;
+  const ch = client.height / ratio;
+  const z = Math.min((cw * 15) / kDesignWidth, (ch * 15) / kDesignHeight);
+  const px = (value) => Math.round((value * z) / 15);
+  const ox = Math.floor((cw - px(kDesignWidth)) / 2);
+  const oy = Math.floor((ch - px(kDesignHeight)) / 2);
+  return {
+    x: client.left + (ox + px(l)) * ratio, y: client.top + (oy + px(t)) * ratio,
+    width: (px(l + w) - px(l)) * ratio, height: (px(t + h) - px(t)) * ratio,
+  };
+}
+function middle(place) {
+  return { x: place.x + place.width / 2, y: place.y + place.height / 2 };
+}
+function cellPlace(client, ratio, row, column) {
+  return designPixels(client, ratio, [kTopLeftTile[0] + (column - 1) * kTopLeftTile[2],
+    kTopLeftTile[1] + (row - 1) * kTopLeftTile[3], kTopLeftTile[2], kTopLeftTile[3]]);
+}
+
+// Each board cell's mean grey, row by row.
+function cellGreys(shot, client, ratio) {
+  const greys = [];
+  for (let row = 1; row <= 8; row++) {
+    for (let column = 1; column <= 18; column++) {
+      const cell = cellPlace(client, ratio, row, column);
+      let sum = 0, count = 0;
+      for (let y = Math.ceil(cell.y); y < cell.y + cell.height; y += 2) {
+        for (let x = Math.ceil(cell.x); x < cell.x + cell.width; x += 2) {
+          const [r, g, b] = shot.at(x, y);
+          sum += 0.299 * r + 0.587 * g + 0.114 * b;
+          count++;
+        }
+      }
+      greys.push({ row, column, grey: sum / count });
+    }
+  }
+  return greys;
+}
+function tilesShown(shot, client, ratio) {
+  return cellGreys(shot, client, ratio).filter((cell) => cell.grey > 40).length;
+}
+function cellsChanged(before, after, client, ratio) {
+  const a = cellGreys(before, client, ratio);
+  const b = cellGreys(after, client, ratio);
+  return a.filter((cell, i) => Math.abs(cell.grey - b[i].grey) > 8);
+}
+
+// --- the run ---------------------------------------------------------------------------------
+let browser;
+let shotCount = 0;
+async function shot(name) {
+  const picture = await browser.screenshot();
+  if (name) {
+    const { data } = await browser.send("Page.captureScreenshot", { format: "png" });
+    writeFileSync(join(shots, `${testCase}-${++shotCount}-${name}.png`), Buffer.from(data, "base64"));
+  }
+  return picture;
+}
+function fail(message) {
+  throw new Error(message);
+}
+// Runs a check every 0.1 s until it gives something or the seconds run out. A check that
+// throws, as one on a page still loading does, has not succeeded yet.
+async function waitFor(seconds, check) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const result = await check().catch(() => null);
+    if (result) return result;
+    if (Date.now() > end) return null;
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+const recordOpened = "window.tessarinOpened = []; window.open = (address) => {" +
+  " window.tessarinOpened.push(String(address)); return null; };";
+
+// The start-up window shows alone in the middle of the screen: no game window's black client
+// area, and the middle of the page not the screen's empty background of its corner.
+function startUpShown(picture) {
+  const corner = picture.at(2, 2);
+  const centre = picture.at(picture.width >> 1, picture.height >> 1);
+  return clientArea(picture) === null && centre.some((value, i) => Math.abs(value - corner[i]) > 30);
+}
+
+// Loads the page and waits for the start-up window, which shows over an empty screen: no game
+// window's black client area yet.
+async function openGame(ratio) {
+  await browser.open(address, recordOpened);
+  const started = await waitFor(30, async () =>
+    (await browser.evaluate("document.getElementById('loader').hidden")) &&
+    (await browser.evaluate("document.getElementById('problem').hidden")));
+  started || fail("the page did not start the game: " +
+    await browser.evaluate("document.body.innerText"));
+  const splash = await waitFor(10, async () => {
+    const picture = await shot();
+    return startUpShown(picture);
+  });
+  splash || fail("the start-up window did not show");
+  await shot("start-up");
+  console.log("start-up window shown");
+  // A key closes it without a click first: the canvas has the keyboard.
+  await browser.key("Space");
+  const client = await waitFor(10, async () => clientArea(await shot()));
+  client || fail("no game window after a key on the start-up window");
+  console.log(`game window shown, client area ${JSON.stringify(client)}`);
+  return client;
+}
+
+// The window's frame fills the page and the design fits its client area whole: the black
+// margin reaches the client's edges on every side of the design.
+async function expectFitted(ratio, width, height) {
+  const client = await waitFor(10, async () => {
+    const area = clientArea(await shot());
+    return area && area.left + area.width >= width * ratio - 8 * ratio &&
+      area.top + area.height >= height * ratio - 8 * ratio && area;
+  });
+  client || fail(`the game window does not fill the page of ${width} x ${height}`);
+  return client;
+}
+
+async function deal(client, ratio, input = "click") {
+  const before = tilesShown(await shot("before-deal"), client, ratio);
+  before < 144 || fail(`${before} tiles before the deal`);
+  const start = middle(designPixels(client, ratio, kStartPicture));
+  await browser[input](start.x / ratio, start.y / ratio);
+  const dealt = await waitFor(15, async () => tilesShown(await shot(), client, ratio) === 144);
+  dealt || fail(`a ${input} on the start picture did not deal 144 tiles`);
+  console.log(`a ${input} on the start picture dealt 144 tiles`);
+  return shot("dealt");
+}
+
+async function changedSince(before, client, ratio, seconds, expectation) {
+  return waitFor(seconds, async () => {
+    const changed = cellsChanged(before, await shot(), client, ratio);
+    return expectation(changed) && changed;
+  });
+}
+
+async function play() {
+  await browser.emulate(1280, 800);
+  await openGame(1);
+  const client = await expectFitted(1, 1280, 800);
+  const dealt = await deal(client, 1);
+
+  // F1 marks a joinable pair; two clicks take it away.
+  await browser.key("F1");
+  const pair = await changedSince(dealt, client, 1, 10, (changed) => changed.length === 2);
+  pair || fail("F1 did not mark a pair of tiles");
+  console.log(`F1 marked ${pair.map((c) => `${c.row},${c.column}`).join(" and ")}`);
+  for (const cell of pair) {
+    const place = middle(cellPlace(client, 1, cell.row, cell.column));
+    await browser.click(place.x, place.y);
+    await new Promise((resolve) => setTimeout(resolve, 300));
+  }
+  const removed = await waitFor(10, async () => tilesShown(await shot(), client, 1) === 142);
+  removed || fail("two clicks on the marked pair did not take it away");
+  console.log("two clicks took the pair away");
+
+  // Two reshuffles, then a third F2 has none left: its message box shows over the board, OK
+  // closes it and the game goes on, the keys still its own.
+  for (let i = 1; i <= 2; i++) {
+    const before = await shot();
+    await browser.key("F2");
+    (await changedSince(before, client, 1, 10, (changed) => changed.length > 20)) ||
+      fail(`F2 number ${i} did not reshuffle the board`);
+    await new Promise((resolve) => setTimeout(resolve, 500));
+  }
+  const board = await shot("reshuffled");
+  await browser.key("F2");
+  (await changedSince(board, client, 1, 10, (changed) => changed.length > 0)) ||
+    fail("no message box showed after the reshuffles ran out");
+  await shot("message-box");
+  console.log("the message box showed");
+  await browser.key("Enter");
+  (await changedSince(board, client, 1, 10, (changed) => changed.length === 0)) ||
+    fail("the message box did not close with Enter");
+  await browser.key("F1");
+  (await changedSince(board, client, 1, 10, (changed) => changed.length === 2)) ||
+    fail("after the message box F1 marked no pair");
+  console.log("OK closed the message box and the game went on");
+
+  // Esc ends the game: the page says so and offers a new one.
+  await browser.key("Escape");
+  const ended = await waitFor(10, () => browser.evaluate(
+    "!document.getElementById('ended').hidden &&" +
+    " getComputedStyle(document.getElementById('qtcanvas')).visibility === 'hidden'"));
+  ended || fail("Esc did not end the game on the page");
+  const again = await browser.evaluate("document.getElementById('again').textContent");
+  again === "再玩一次" || fail(`the end page offers "${again}", not 再玩一次`);
+  await shot("ended");
+  const opened = await browser.evaluate("window.tessarinOpened");
+  JSON.stringify(opened) === JSON.stringify([navigationSite, partnerSite]) ||
+    fail(`opened ${JSON.stringify(opened)}, not the navigation site, then the partner site`);
+  console.log("Esc ended the game; the navigation site, then the partner site were opened");
+
+  // 再玩一次 starts the game afresh.
+  const button = await browser.evaluate(
+    "(() => { const r = document.getElementById('again').getBoundingClientRect();" +
+    " return { x: r.x + r.width / 2, y: r.y + r.height / 2 }; })()");
+  await browser.click(button.x, button.y);
+  const restarted = await waitFor(30, async () => {
+    return (await browser.evaluate("document.getElementById('ended').hidden")) &&
+      startUpShown(await shot());
+  });
+  restarted || fail("再玩一次 did not start the game afresh");
+  console.log("再玩一次 showed the start-up window again");
+}
+
+async function resize() {
+  await browser.emulate(1280, 800);
+  await openGame(1);
+  await expectFitted(1, 1280, 800);
+  await browser.emulate(1000, 620);
+  const smaller = await expectFitted(1, 1000, 620);
+  await deal(smaller, 1);
+  await browser.emulate(1600, 1000);
+  const larger = await expectFitted(1, 1600, 1000);
+  (await waitFor(10, async () => tilesShown(await shot("larger"), larger, 1) === 144)) ||
+    fail("after a resize the board does not show its 144 tiles where the design puts them");
+  console.log("the design stayed fitted at 1000 x 620 and 1600 x 1000");
+}
+
+async function tap() {
+  await browser.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 1 });
+  await browser.emulate(1024, 700, 1, true);
+  await openGame(1);
+  const client = await expectFitted(1, 1024, 700);
+  const dealt = await deal(client, 1, "tap");
+  const cell = middle(cellPlace(client, 1, 1, 1));
+  await browser.tap(cell.x, cell.y);
+  const selected = await changedSince(dealt, client, 1, 10, (changed) =>
+    changed.length === 1 && changed[0].row === 1 && changed[0].column === 1);
+  selected || fail("a tap on the top left tile did not select it");
+  console.log("a tap selected the top left tile");
+}
+
+async function ratios() {
+  for (const ratio of [1, 1.5, 2]) {
+    await browser.emulate(1200, 750, ratio);
+    await openGame(ratio);
+    const backing = await browser.evaluate("(() => { const c = document.getElementById('qtcanvas');" +
+      " return [c.width, c.height, c.clientWidth, c.clientHeight]; })()");
+    backing[0] === Math.round(backing[2] * ratio) && backing[1] === Math.round(backing[3] * ratio) ||
+      fail(`at a device pixel ratio of ${ratio} the canvas has ${backing[0]} x ${backing[1]}` +
+        ` pixels for ${backing[2]} x ${backing[3]}`);
+    const client = await expectFitted(ratio, 1200, 750);
+    await deal(client, ratio);
+    console.log(`device pixel ratio ${ratio}: the canvas draws every device pixel`);
+  }
+}
+
+const cases = { play, resize, tap, ratios };
+browser = await Browser.launch();
+try {
+  await cases[testCase]();
+  console.log("PASS");
+} catch (error) {
+  await shot("failure").catch(() => {});
+  console.log(browser.console.join("\n"));
+  console.log(`FAIL: ${error.message}`);
+  process.exitCode = 1;
+} finally {
+  await browser.close();
+}
