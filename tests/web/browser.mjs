@@ -8,12 +8,12 @@ import { join } from "node:path";
 import { inflateSync } from "node:zlib";
 
 // The network is closed and the browser talks to 127.0.0.1 only; root has no sandbox to use.
-function chromiumFlags(profile) {
+function chromiumFlags(profile, extra) {
   const flags = [
     "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
     "--disable-background-networking", "--disable-component-update", "--disable-sync",
     `--user-data-dir=${profile}`, "--remote-debugging-pipe", "--hide-scrollbars",
-    "--mute-audio", "about:blank",
+    "--mute-audio", ...extra, "about:blank",
   ];
   if (process.getuid() === 0) {
     flags.unshift("--no-sandbox");
@@ -22,9 +22,10 @@ function chromiumFlags(profile) {
 }
 
 export class Browser {
-  static async launch() {
+  // `extra`: more of chromium's flags, e.g. one that takes WebGL away.
+  static async launch(extra = []) {
     const profile = mkdtempSync(join(tmpdir(), "tessarin-chromium-"));
-    const child = spawn("chromium", chromiumFlags(profile),
+    const child = spawn("chromium", chromiumFlags(profile, extra),
       { stdio: ["ignore", "ignore", "pipe", "pipe", "pipe"] });
     const browser = new Browser(child, profile);
     const { targetInfos } = await browser.send("Target.getTargets");
@@ -34,6 +35,7 @@ export class Browser {
     browser.session = sessionId;
     await browser.send("Page.enable", {}, sessionId);
     await browser.send("Runtime.enable", {}, sessionId);
+    await browser.send("Network.enable", {}, sessionId);
     return browser;
   }
 
@@ -44,6 +46,9 @@ export class Browser {
     this.waiting = new Map();
     this.listeners = [];
     this.console = [];
+    // Every address the page asked for, and the bytes that came over the wire.
+    this.requested = [];
+    this.bytesReceived = 0;
     this.stderr = "";
     child.stderr.on("data", (data) => { this.stderr += data; });
     let buffered = Buffer.alloc(0);
@@ -63,6 +68,11 @@ export class Browser {
       this.waiting.delete(message.id);
       message.error ? reject(new Error(JSON.stringify(message.error))) : resolve(message.result);
       return;
+    }
+    if (message.method === "Network.requestWillBeSent") {
+      this.requested.push(message.params.request.url);
+    } else if (message.method === "Network.loadingFinished") {
+      this.bytesReceived += message.params.encodedDataLength;
     }
     if (message.method === "Runtime.consoleAPICalled") {
       this.console.push(message.params.args.map((a) => a.value).join(" "));

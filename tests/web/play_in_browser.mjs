@@ -5,10 +5,13 @@
 // stand-in window.open, never opened.
 //
 // Usage: node play_in_browser.mjs CASE SERVER_STATE_FILE NAVIGATION_SITE PARTNER_SITE SHOTS
-//   CASE: play | resize | tap | ratios
+//   CASE: play | resize | tap | ratios | close_button | no_webgl
 import { mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { dirname, join } from "node:path";
-import { fileURLToPath } from "node:url";
+import { join } from "node:path";
+import {
+  cellPlace, cellsChanged, clientArea, designPixels, kStartPicture, middle, startUpShown,
+  tilesShown,
+} from "./board_pixels.mjs";
 import { Browser } from "./browser.mjs";
 
 const [testCase, stateFile, navigationSite, partnerSite, shots] = process.argv.slice(2);
@@ -16,89 +19,6 @@ const address = readFileSync(stateFile, "utf8").trim().split(" ")[1];
 mkdirSync(shots, { recursive: true });
 for (const old of readdirSync(shots).filter((name) => name.startsWith(`${testCase}-`))) {
   rmSync(join(shots, old));
-}
-
-// --- the design's places, from the shell helpers of the desktop tests ------------------------
-const pixelsHelpers = readFileSync(
-  join(dirname(fileURLToPath(import.meta.url)), "../e2e/window_pixels.sh"), "utf8");
-function twips(name) {
-  const match = pixelsHelpers.match(new RegExp(`${name}=\\(([0-9 ]+)\\)`));
-  return match[1].trim().split(/\s+/).map(Number);
-}
-const kBoard = twips("kBoardTwips");
-const kStartPicture = twips("kStartPictureTwips");
-const kTopLeftTile = twips("kTopLeftTileTwips");
-const [kDesignWidth, kDesignHeight] = [/cw \* 15 \/ ([0-9]+)/, /ch \* 15 \/ ([0-9]+)/]
-  .map((pattern) => Number(pixelsHelpers.match(pattern)[1]));
-
-// The client area of the game window on a screenshot: the black background around the design,
-// found on a row through its left and right margins and a column through its left margin.
-function isBlack([r, g, b]) {
-  return r < 8 && g < 8 && b < 8;
-}
-function clientArea(shot) {
-  const row = Math.floor(shot.height * 0.45);
-  let left = 0;
-  while (left < shot.width / 4 && !isBlack(shot.at(left, row))) left++;
-  if (left >= shot.width / 4) return null;
-  let right = shot.width - 1;
-  while (right > left && !isBlack(shot.at(right, row))) right--;
-  const column = left + 2;
-  let top = row;
-  while (top > 0 && isBlack(shot.at(column, top - 1))) top--;
-  let bottom = row;
-  while (bottom < shot.height - 1 && isBlack(shot.at(column, bottom + 1))) bottom++;
-  return { left, top, width: right - left + 1, height: bottom - top + 1 };
-}
-
-// A place in twips as device pixels of the screenshot: the zoom is that of the client area in
-// logical pixels, `ratio` device pixels each.
-function designPixels(client, ratio, [l, t, w, h]) {
-  const cw = client.width / ratio;
-  const ch = client.height / ratio;
-  const z = Math.min((cw * 15) / kDesignWidth, (ch * 15) / kDesignHeight);
-  const px = (value) => Math.round((value * z) / 15);
-  const ox = Math.floor((cw - px(kDesignWidth)) / 2);
-  const oy = Math.floor((ch - px(kDesignHeight)) / 2);
-  return {
-    x: client.left + (ox + px(l)) * ratio, y: client.top + (oy + px(t)) * ratio,
-    width: (px(l + w) - px(l)) * ratio, height: (px(t + h) - px(t)) * ratio,
-  };
-}
-function middle(place) {
-  return { x: place.x + place.width / 2, y: place.y + place.height / 2 };
-}
-function cellPlace(client, ratio, row, column) {
-  return designPixels(client, ratio, [kTopLeftTile[0] + (column - 1) * kTopLeftTile[2],
-    kTopLeftTile[1] + (row - 1) * kTopLeftTile[3], kTopLeftTile[2], kTopLeftTile[3]]);
-}
-
-// Each board cell's mean grey, row by row.
-function cellGreys(shot, client, ratio) {
-  const greys = [];
-  for (let row = 1; row <= 8; row++) {
-    for (let column = 1; column <= 18; column++) {
-      const cell = cellPlace(client, ratio, row, column);
-      let sum = 0, count = 0;
-      for (let y = Math.ceil(cell.y); y < cell.y + cell.height; y += 2) {
-        for (let x = Math.ceil(cell.x); x < cell.x + cell.width; x += 2) {
-          const [r, g, b] = shot.at(x, y);
-          sum += 0.299 * r + 0.587 * g + 0.114 * b;
-          count++;
-        }
-      }
-      greys.push({ row, column, grey: sum / count });
-    }
-  }
-  return greys;
-}
-function tilesShown(shot, client, ratio) {
-  return cellGreys(shot, client, ratio).filter((cell) => cell.grey > 40).length;
-}
-function cellsChanged(before, after, client, ratio) {
-  const a = cellGreys(before, client, ratio);
-  const b = cellGreys(after, client, ratio);
-  return a.filter((cell, i) => Math.abs(cell.grey - b[i].grey) > 8);
 }
 
 // --- the run ---------------------------------------------------------------------------------
@@ -128,14 +48,6 @@ async function waitFor(seconds, check) {
 }
 const recordOpened = "window.tessarinOpened = []; window.open = (address) => {" +
   " window.tessarinOpened.push(String(address)); return null; };";
-
-// The start-up window shows alone in the middle of the screen: no game window's black client
-// area, and the middle of the page not the screen's empty background of its corner.
-function startUpShown(picture) {
-  const corner = picture.at(2, 2);
-  const centre = picture.at(picture.width >> 1, picture.height >> 1);
-  return clientArea(picture) === null && centre.some((value, i) => Math.abs(value - corner[i]) > 30);
-}
 
 // Loads the page and waits for the start-up window, which shows over an empty screen: no game
 // window's black client area yet.
@@ -247,6 +159,10 @@ async function play() {
   JSON.stringify(opened) === JSON.stringify([navigationSite, partnerSite]) ||
     fail(`opened ${JSON.stringify(opened)}, not the navigation site, then the partner site`);
   console.log("Esc ended the game; the navigation site, then the partner site were opened");
+  const origin = new URL(address).origin;
+  const elsewhere = browser.requested.filter((url) => new URL(url).origin !== origin);
+  elsewhere.length === 0 || fail(`the page fetched from other origins: ${elsewhere.join(" ")}`);
+  console.log(`all ${browser.requested.length} requests went to ${origin}`);
 
   // 再玩一次 starts the game afresh.
   const button = await browser.evaluate(
@@ -304,8 +220,30 @@ async function ratios() {
   }
 }
 
-const cases = { play, resize, tap, ratios };
-browser = await Browser.launch();
+// The window's close button, at the right end of its title bar, ends the game as Esc does.
+async function closeButton() {
+  await browser.emulate(1100, 700);
+  const client = await openGame(1);
+  await deal(client, 1);
+  await browser.click(1100 - 12, Math.round(client.top / 4));
+  (await waitFor(10, () => browser.evaluate("!document.getElementById('ended').hidden"))) ||
+    fail("the close button of the game window did not end the game");
+  console.log("the close button ended the game");
+}
+
+// Without WebGL the page says why the game cannot run, and loads nothing of it.
+async function noWebgl() {
+  await browser.open(address);
+  const text = await waitFor(10, () => browser.evaluate(
+    "!document.getElementById('problem').hidden && document.getElementById('problem-text').textContent"));
+  (text && text.includes("WebGL")) || fail(`without WebGL the page says "${text}"`);
+  browser.requested.every((url) => !url.endsWith(".wasm")) ||
+    fail("without WebGL the page still fetched the program");
+  console.log(`without WebGL: ${text}`);
+}
+
+const cases = { play, resize, tap, ratios, close_button: closeButton, no_webgl: noWebgl };
+browser = await Browser.launch(testCase === "no_webgl" ? ["--disable-webgl", "--disable-3d-apis"] : []);
 try {
   await cases[testCase]();
   console.log("PASS");
