@@ -72,8 +72,8 @@ def main():
     parser.add_argument("--background", metavar="STATE_FILE")
     options = parser.parse_args()
     SiteHandler.site = pathlib.Path(options.site).resolve()
-    if not (SiteHandler.site / "index.html").is_file():
-        sys.exit(f"{options.site} holds no index.html: build the site first (scripts/build-web)")
+    if not SiteHandler.site.is_dir():
+        sys.exit(f"there is no {options.site}: build the site first (scripts/build-web)")
     server = http.server.ThreadingHTTPServer(("127.0.0.1", options.port), SiteHandler)
     address = f"http://127.0.0.1:{server.server_address[1]}/"
     if options.background:
