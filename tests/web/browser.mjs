@@ -140,6 +140,7 @@ export class Browser {
       Escape: { key: "Escape", code: "Escape", windowsVirtualKeyCode: 27 },
       Enter: { key: "Enter", code: "Enter", windowsVirtualKeyCode: 13, text: "\r" },
       Space: { key: " ", code: "Space", windowsVirtualKeyCode: 32, text: " " },
+      ArrowUp: { key: "ArrowUp", code: "ArrowUp", windowsVirtualKeyCode: 38 },
     };
     const { text, ...key } = keys[name];
     await this.send("Input.dispatchKeyEvent", { type: text ? "keyDown" : "rawKeyDown", text, ...key });

@@ -5,7 +5,7 @@
 // stand-in window.open, never opened.
 //
 // Usage: node play_in_browser.mjs CASE SERVER_STATE_FILE NAVIGATION_SITE PARTNER_SITE SHOTS
-//   CASE: play | resize | tap | ratios | close_button | no_webgl
+//   CASE: play | resize | tap | ratios | close_button | about | no_webgl
 import { mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import {
@@ -231,6 +231,30 @@ async function closeButton() {
   console.log("the close button ended the game");
 }
 
+// The about window, opened from the 帮助 menu, closes with Esc and leaves the keys with the
+// game: F2 reshuffles without a click first.
+async function about() {
+  await browser.emulate(1280, 800);
+  const client = await openGame(1);
+  const dealt = await deal(client, 1);
+  // 帮助 is the menu bar's second title, halfway down the bar above the client area; 关于 its
+  // last item, which Up reaches first.
+  await browser.click(60, client.top - 13);
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  await browser.key("ArrowUp");
+  await browser.key("Enter");
+  (await changedSince(dealt, client, 1, 10, (changed) => changed.length > 4)) ||
+    fail("关于 in the 帮助 menu showed no about window over the board");
+  await shot("about");
+  await browser.key("Escape");
+  (await changedSince(dealt, client, 1, 10, (changed) => changed.length === 0)) ||
+    fail("Esc did not close the about window");
+  await browser.key("F2");
+  (await changedSince(dealt, client, 1, 10, (changed) => changed.length > 20)) ||
+    fail("after the about window closed F2 did not reshuffle the board");
+  console.log("the about window closed with Esc and F2 reshuffled without a click");
+}
+
 // Without WebGL the page says why the game cannot run, and loads nothing of it.
 async function noWebgl() {
   await browser.open(address);
@@ -242,7 +266,8 @@ async function noWebgl() {
   console.log(`without WebGL: ${text}`);
 }
 
-const cases = { play, resize, tap, ratios, close_button: closeButton, no_webgl: noWebgl };
+const cases = { play, resize, tap, ratios, close_button: closeButton, about,
+  no_webgl: noWebgl };
 browser = await Browser.launch(testCase === "no_webgl" ? ["--disable-webgl", "--disable-3d-apis"] : []);
 try {
   await cases[testCase]();
