@@ -11,12 +11,23 @@ import pathlib
 import sys
 
 from fontTools import subset
+from fontTools.ttLib import TTCollection
 
-# (file, face in the collection, subset's name): the collections' faces 2 are the SC ones.
+# (collection, family of the face in it, subset's name)
 FACES = [
-    ("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 2, "NotoSansCJKsc-Regular.otf"),
-    ("/usr/share/fonts/opentype/noto/NotoSerifCJK-Regular.ttc", 2, "NotoSerifCJKsc-Regular.otf"),
+    ("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", "Noto Sans CJK SC",
+     "NotoSansCJKsc-Regular.otf"),
+    ("/usr/share/fonts/opentype/noto/NotoSerifCJK-Regular.ttc", "Noto Serif CJK SC",
+     "NotoSerifCJKsc-Regular.otf"),
 ]
+
+
+def face_number(collection, family):
+    """The face of `family` in a collection, whose order a release of the fonts may change."""
+    for number, face in enumerate(TTCollection(collection)):
+        if face["name"].getDebugName(1) == family:
+            return number
+    sys.exit(f"{collection} holds no {family}")
 
 
 def characters(sources):
@@ -30,9 +41,9 @@ def main():
     out_dir = pathlib.Path(sys.argv[1])
     out_dir.mkdir(parents=True, exist_ok=True)
     text = characters(sys.argv[2:])
-    for font_file, number, name in FACES:
+    for font_file, family, name in FACES:
         options = subset.Options()
-        options.font_number = number
+        options.font_number = face_number(font_file, family)
         # The glyphs' own hinting is of no use to Qt's antialiased drawing in a canvas.
         options.hinting = False
         font = subset.load_font(font_file, options)
