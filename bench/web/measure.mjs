@@ -4,13 +4,16 @@
 //            window);
 //   dealt    navigation to a dealt board of 144 tiles seen on a screenshot, the start-up window
 //            closed with a key at once and the start picture clicked (the game only);
+//   pause    the second click on a pair that F1 marked to the last frame drawn before the pair
+//            is seen gone: the joining line's pause of about 100 ms, and a frame (the game only);
 //   zoom     a change of the page's size to the last frame drawn before the board shows its
 //            144 tiles at the new zoom (the empty window: the last frame drawn for the new size).
 // Prints one line of JSON with every run's figures.
 //
 // Usage: node measure.mjs GAME_ADDRESS MINIMAL_ADDRESS RUNS
 import {
-  clientArea, designPixels, kStartPicture, middle, startUpShown, tilesShown,
+  cellPlace, cellsChanged, clientArea, designPixels, kStartPicture, middle, startUpShown,
+  tilesShown,
 } from "../../tests/web/board_pixels.mjs";
 import { Browser } from "../../tests/web/browser.mjs";
 
@@ -69,15 +72,30 @@ async function measureGame() {
     await waitFor(30, async () => tilesShown(await browser.screenshot(), client, 1) === 144);
     const dealt = await browser.evaluate("performance.now()");
     await settledLastDraw(browser);
+    const board = await browser.screenshot();
+    await browser.key("F1");
+    const pair = await waitFor(10, async () => {
+      const changed = cellsChanged(board, await browser.screenshot(), client, 1);
+      return changed.length === 2 && changed;
+    });
+    await settledLastDraw(browser);
+    const [one, other] = pair.map((cell) => middle(cellPlace(client, 1, cell.row, cell.column)));
+    await browser.click(one.x, one.y);
+    await settledLastDraw(browser);
+    const clicked = await browser.evaluate("performance.now()");
+    await browser.click(other.x, other.y);
+    await waitFor(10, async () => tilesShown(await browser.screenshot(), client, 1) === 142);
+    const pause = (await browser.evaluate("window.benchLastDraw")) - clicked;
+    await settledLastDraw(browser);
     const resized = await browser.evaluate("performance.now()");
     await browser.emulate(1600, 1000);
     await waitFor(30, async () => {
       const shot = await browser.screenshot();
       const area = clientArea(shot);
-      return area && area.width > 1500 && tilesShown(shot, area, 1) === 144;
+      return area && area.width > 1500 && tilesShown(shot, area, 1) === 142;
     });
     const zoom = (await settledLastDraw(browser)) - resized;
-    return { bytes, first, dealt, zoom };
+    return { bytes, first, dealt, pause, zoom };
   } finally {
     await browser.close();
   }

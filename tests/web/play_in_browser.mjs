@@ -60,7 +60,7 @@ async function openGame(ratio) {
     await browser.evaluate("document.body.innerText"));
   // The loading bar counted the whole program on its way in.
   const share = await browser.evaluate("document.getElementById('loader-bar').style.width");
-  share === "100.0%" || fail(`the loading bar stopped at ${share}`);
+  parseFloat(share) === 100 || fail(`the loading bar stopped at ${share}`);
   const splash = await waitFor(10, async () => {
     const picture = await shot();
     return startUpShown(picture);
