@@ -1,10 +1,12 @@
 #include "assets/kept_pictures.h"
 
+#include <QtGlobal>
+#if QT_CONFIG(thread)
 #include <QSemaphore>
 #include <QThreadPool>
+#endif
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <set>
 #include <utility>
@@ -58,9 +60,13 @@ QImage KeptPictures::shown(PictureHolder holder, const PictureRecipe& recipe, QS
 
 void KeptPictures::drawAhead(std::vector<PictureAhead> pictures, qreal devicePixelRatio) {
     // The shares take every n-th picture: the largest first spreads the heaviest among them.
-    std::ranges::stable_sort(pictures, std::greater{}, [](const PictureAhead& picture) {
+    // std::stable_sort rather than the ranges one, which the browser build's C++ library lacks.
+    const auto area = [](const PictureAhead& picture) {
         return picture.recipe->designSize.width() * picture.recipe->designSize.height();
-    });
+    };
+    std::stable_sort(
+        pictures.begin(), pictures.end(),
+        [&area](const PictureAhead& a, const PictureAhead& b) { return area(a) > area(b); });
     struct Order {
         Key key;
         QSizeF designSize;
@@ -80,6 +86,8 @@ void KeptPictures::drawAhead(std::vector<PictureAhead> pictures, qreal devicePix
         }
     }
     if (!orders.empty()) {
+        std::vector<QImage> drawn(orders.size());
+#if QT_CONFIG(thread)
         // On two cores the pool draws the board's pictures 1.3 to 1.9 times as fast as this
         // thread alone would, with Qt 6.4 and with Qt 6.8 alike (bench/run-pictures), so every
         // Qt uses it. Every share runs on the pool and none on this thread. Up to Qt 6.5, QtGui
@@ -90,7 +98,6 @@ void KeptPictures::drawAhead(std::vector<PictureAhead> pictures, qreal devicePix
         QThreadPool& pool = *QThreadPool::globalInstance();
         const auto shares = static_cast<std::size_t>(
             std::clamp<qsizetype>(pool.maxThreadCount(), 1, static_cast<qsizetype>(orders.size())));
-        std::vector<QImage> drawn(orders.size());
         // Shared, as a share may still be inside release() when the wait here returns. A
         // semaphore of Qt's: MinGW's std::latch can leave a waiter asleep for good.
         const auto done = std::make_shared<QSemaphore>();
@@ -105,6 +112,14 @@ void KeptPictures::drawAhead(std::vector<PictureAhead> pictures, qreal devicePix
             });
         }
         done->acquire(static_cast<int>(shares));
+#else
+        // A Qt without threads (the browser's) has no pool: every picture is drawn in turn.
+        for (std::size_t i = 0; i < orders.size(); ++i) {
+            const Order& order = orders[i];
+            drawn[i] =
+                Drawn(order.designSize, order.size, devicePixelRatio, order.paint, order.laidOn);
+        }
+#endif
         for (std::size_t i = 0; i < orders.size(); ++i) {
             pictures_.insert({std::move(orders[i].key), {std::move(drawn[i]), 0}});
         }
