@@ -22,6 +22,7 @@ set(TESSARIN_WINDOWS_QT_PLATFORM "windows:fontengine=directwrite")
 # Every program of this build runs under Wine through wine-run: tests, test discovery and the
 # build's own steps alike.
 set(wine_prefix ${PROJECT_BINARY_DIR}/wine)
+set(wine_prefix_script ${CMAKE_CURRENT_LIST_DIR}/wine_prefix.sh)
 set(wine_path)
 foreach(dir IN LISTS TESSARIN_WINDOWS_DLL_DIRS)
   string(APPEND wine_path "Z:${dir};")

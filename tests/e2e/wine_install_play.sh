@@ -43,14 +43,12 @@ fail() { fail_showing_logs "$@"; }
 start_x_display
 
 # --- a Windows of our own ----------------------------------------------------------------------
-# No Mono or Gecko prompts, no menu entries written into the Linux home, and a crash ends the
-# program instead of opening Wine's debugger dialog.
-export WINEPREFIX=$work/wine WINEARCH=win64 WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-wineboot --init >"$work/wineboot.log" 2>&1
-wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
-  >>"$work/wineboot.log" 2>&1
-wineserver -w
+# shellcheck source=packaging/windows/wine_prefix.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../packaging/windows/wine_prefix.sh"
+use_wine_prefix "$work/wine"
+# Its server, and whatever the game left running in it, go before the prefix does.
+trap 'end_wine_server; cleanup' EXIT
+make_wine_prefix >"$work/wineboot.log" 2>&1
 program_files="$WINEPREFIX/drive_c/Program Files/Tessarin"
 start_menu_entry="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tessarin.lnk"
 
