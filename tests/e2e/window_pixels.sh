@@ -1,8 +1,9 @@
 # shellcheck shell=bash
 # Where the game window shows its design on a screenshot of the whole window, as the probe
 # tests/e2e/window_facts prints it for the client area below the menu bar. Sourced through
-# x_display.sh, with $window_facts set to the probe; without it, the everyday build's probe.
-window_facts=${window_facts:-$(dirname "${BASH_SOURCE[0]}")/../../build/default/tests/e2e/window_facts/window_facts}
+# x_display.sh, with $window_facts set to the probe and, for a probe built for another system,
+# $window_facts_runner to what runs it (Wine's).
+: "${window_facts:?the probe of the game window is not named}"
 
 # Sets facts to the file of the probe's lines for a client area of SIZE (WIDTHxHEIGHT; none: the
 # window's first size), running the probe once per size. It runs on the display, as the game
@@ -10,7 +11,7 @@ window_facts=${window_facts:-$(dirname "${BASH_SOURCE[0]}")/../../build/default/
 probe_window() {
   facts=$work/facts-${1:-first}
   [ -s "$facts" ] ||
-    QT_QPA_PLATFORM=xcb "$window_facts" ${1:+"$1"} >"$facts" 2>>"$work/window_facts.log" ||
+    run_window_facts ${1:+"$1"} >"$facts" 2>>"$work/window_facts.log" ||
     fail "the probe of the game window ($window_facts) failed"
 }
 
@@ -19,6 +20,15 @@ probe_window_of() {
   local size
   size=$(identify -format '%w %h' "$1")
   probe_window "${size% *}x$((${size#* } - $2))"
+}
+
+# The probe on the display the game shows on, with its platform: X11's here, Windows' under Wine.
+run_window_facts() {
+  if [ -n "${window_facts_runner:-}" ]; then
+    "$window_facts_runner" "$window_facts" "$@"
+  else
+    QT_QPA_PLATFORM=xcb "$window_facts" "$@"
+  fi
 }
 
 fact() { sed -n "s/^$1=//p" "$facts"; }  # the value of a key among the probe's lines

@@ -7,10 +7,11 @@
 # opened reach a stand-in xdg-open through Wine's hand-off to the browser. The silent uninstall
 # then takes away every file, the Start-menu entry and the Apps & features entry, and leaves a
 # file of the player's own where it was. The installed program's copyright, as Windows reads it
-# from its version resource (with FILE_VERSION_PROBE), is COPYRIGHT.
+# from its version resource (with FILE_VERSION_PROBE), is COPYRIGHT. Places and times come from
+# the Windows build's WINDOW_FACTS (tests/e2e/window_facts), run by WINE_RUN.
 #
 # Usage: wine_install_play.sh INSTALLER VERSION NAVIGATION_SITE PARTNER_SITE SCREENSHOT_DIR \
-#          FILE_VERSION_PROBE COPYRIGHT
+#          FILE_VERSION_PROBE COPYRIGHT WINE_RUN WINDOW_FACTS
 # Screenshots of the game window are left in SCREENSHOT_DIR. Exits 77 (skipped) when there is no
 # Wine or no Xvfb.
 set -euo pipefail
@@ -22,10 +23,12 @@ partner_site=$4
 screenshots=$5
 version_probe=$6
 copyright=$7
+# The probe of the game window's places (tests/e2e/window_facts) and what runs it: Wine.
+window_facts_runner=$8
+window_facts=$9
 mkdir -p "$screenshots"
 
 readonly kSkip=77
-readonly kSplashTimeout=10  # seconds after which the start-up window closes by itself
 readonly kUninstallKey='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tessarin'
 
 for tool in wine Xvfb; do
@@ -43,6 +46,8 @@ work=$(mktemp -d)
 # shellcheck source=tests/e2e/x_display.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x_display.sh"
 fail() { fail_showing_logs "$@"; }
+probe_window
+splash_timeout=$(fact startup_closes_s)
 
 start_x_display
 
@@ -113,7 +118,7 @@ xdotool key space
 splash_gone() { ! xwininfo -id "$splash" 2>/dev/null | grep -q 'IsViewable'; }
 wait_for 5 splash_gone ||
   fail "a key did not close the start-up window (active window: $(xdotool getactivewindow))"
-[ $(($(date +%s) - splash_seen_at)) -lt "$kSplashTimeout" ] ||
+[ $(($(date +%s) - splash_seen_at)) -lt "$splash_timeout" ] ||
   fail "the start-up window closed by its timer, not by the key"
 game_shown() { game=$(xdotool search --onlyvisible --name "^${kGameTitle}\$" 2>/dev/null | head -n 1); }
 wait_for 20 game_shown || fail "no window titled \"$kGameTitle\" appeared"
