@@ -12,7 +12,7 @@
 //
 // Usage: node measure.mjs GAME_ADDRESS MINIMAL_ADDRESS RUNS
 import {
-  cellPlace, cellsChanged, clientArea, designPixels, kStartPicture, middle, startUpShown,
+  cellPlace, cellsChanged, clientArea, middle, startPicture, startUpShown,
   tilesShown,
 } from "../../tests/web/board_pixels.mjs";
 import { Browser } from "../../tests/web/browser.mjs";
@@ -67,7 +67,7 @@ async function measureGame() {
     await waitFor(30, async () => startUpShown(await browser.screenshot()));
     await browser.key("Space");
     const client = await waitFor(30, async () => clientArea(await browser.screenshot()));
-    const start = middle(designPixels(client, 1, kStartPicture));
+    const start = middle(startPicture(client, 1));
     await browser.click(start.x, start.y);
     await waitFor(30, async () => tilesShown(await browser.screenshot(), client, 1) === 144);
     const dealt = await browser.evaluate("performance.now()");

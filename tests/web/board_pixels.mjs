@@ -1,19 +1,25 @@
 // Where the game window shows its design on a screenshot of the page, and what its board
-// shows there: the rule of tests/e2e/window_pixels.sh, whose places it reads, for the page.
-import { readFileSync } from "node:fs";
-import { dirname, join } from "node:path";
-import { fileURLToPath } from "node:url";
+// shows there. The places come from the desktop build's probe (tests/e2e/window_facts), which
+// lays the game window out for a client area by the game's own code; TESSARIN_WINDOW_FACTS
+// names it.
+import { execFileSync } from "node:child_process";
 
-const pixelsHelpers = readFileSync(
-  join(dirname(fileURLToPath(import.meta.url)), "../e2e/window_pixels.sh"), "utf8");
-function twips(name) {
-  const match = pixelsHelpers.match(new RegExp(`${name}=\\(([0-9 ]+)\\)`));
-  return match[1].trim().split(/\s+/).map(Number);
+const kWindowFacts = process.env.TESSARIN_WINDOW_FACTS;
+if (!kWindowFacts) throw new Error("TESSARIN_WINDOW_FACTS names no probe of the game window");
+
+// The probe's "key=value" lines for a client area of WIDTH x HEIGHT logical pixels, once each.
+const factsBySize = new Map();
+function facts(width, height) {
+  const size = `${width}x${height}`;
+  if (!factsBySize.has(size)) {
+    const lines = execFileSync(kWindowFacts, [size], {
+      encoding: "utf8", env: { ...process.env, QT_QPA_PLATFORM: "offscreen" },
+    });
+    factsBySize.set(size, new Map(lines.trim().split("\n")
+      .map((line) => [line.slice(0, line.indexOf("=")), line.slice(line.indexOf("=") + 1)])));
+  }
+  return factsBySize.get(size);
 }
-export const kStartPicture = twips("kStartPictureTwips");
-const kTopLeftTile = twips("kTopLeftTileTwips");
-const [kDesignWidth, kDesignHeight] = [/cw \* 15 \/ ([0-9]+)/, /ch \* 15 \/ ([0-9]+)/]
-  .map((pattern) => Number(pixelsHelpers.match(pattern)[1]));
 
 // The client area of the game window on a screenshot: the black background around the design,
 // found on a row through its left and right margins and a column through its left margin.
@@ -35,33 +41,34 @@ export function clientArea(shot) {
   return { left, top, width: right - left + 1, height: bottom - top + 1 };
 }
 
-// A place in twips as device pixels of the screenshot: the zoom is that of the client area in
-// logical pixels, `ratio` device pixels each.
-export function designPixels(client, ratio, [l, t, w, h]) {
-  const cw = client.width / ratio;
-  const ch = client.height / ratio;
-  const z = Math.min((cw * 15) / kDesignWidth, (ch * 15) / kDesignHeight);
-  const px = (value) => Math.round((value * z) / 15);
-  const ox = Math.floor((cw - px(kDesignWidth)) / 2);
-  const oy = Math.floor((ch - px(kDesignHeight)) / 2);
+// A place of the probe's (KEY), in device pixels of the screenshot: the client area is laid out
+// in logical pixels, `ratio` device pixels each.
+function laidOut(client, ratio) {
+  return facts(Math.round(client.width / ratio), Math.round(client.height / ratio));
+}
+function place(client, ratio, key) {
+  const [x, y, width, height] = laidOut(client, ratio).get(key).split(" ").map(Number);
   return {
-    x: client.left + (ox + px(l)) * ratio, y: client.top + (oy + px(t)) * ratio,
-    width: (px(l + w) - px(l)) * ratio, height: (px(t + h) - px(t)) * ratio,
+    x: client.left + x * ratio, y: client.top + y * ratio,
+    width: width * ratio, height: height * ratio,
   };
 }
 export function middle(place) {
   return { x: place.x + place.width / 2, y: place.y + place.height / 2 };
 }
+export function startPicture(client, ratio) {
+  return place(client, ratio, "start_picture");
+}
 export function cellPlace(client, ratio, row, column) {
-  return designPixels(client, ratio, [kTopLeftTile[0] + (column - 1) * kTopLeftTile[2],
-    kTopLeftTile[1] + (row - 1) * kTopLeftTile[3], kTopLeftTile[2], kTopLeftTile[3]]);
+  return place(client, ratio, `cell_${row}_${column}`);
 }
 
 // Each board cell's mean grey, row by row.
 function cellGreys(shot, client, ratio) {
   const greys = [];
-  for (let row = 1; row <= 8; row++) {
-    for (let column = 1; column <= 18; column++) {
+  const [columns, rows] = laidOut(client, ratio).get("board_cells").split("x").map(Number);
+  for (let row = 1; row <= rows; row++) {
+    for (let column = 1; column <= columns; column++) {
       const cell = cellPlace(client, ratio, row, column);
       let sum = 0, count = 0;
       for (let y = Math.ceil(cell.y); y < cell.y + cell.height; y += 2) {

@@ -1,15 +1,15 @@
 // Plays the game on the site in headless chromium, as a person would, and checks what the page
 // shows on screenshots. The site is served by the test fixture (serve.py), whose state file
-// names its address. Places on the board come from the window's zoom rule (window_pixels.sh,
-// shared with the desktop's end-to-end tests); every address the game opens is recorded by a
-// stand-in window.open, never opened.
+// names its address. Places on the board come from the desktop build's probe of the game
+// window, as in the desktop's end-to-end tests (board_pixels.mjs); every address the game opens
+// is recorded by a stand-in window.open, never opened.
 //
 // Usage: node play_in_browser.mjs CASE SERVER_STATE_FILE NAVIGATION_SITE PARTNER_SITE SHOTS
 //   CASE: play | resize | tap | ratios | close_button | about | no_webgl
 import { mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import {
-  cellPlace, cellsChanged, clientArea, designPixels, kStartPicture, middle, startUpShown,
+  cellPlace, cellsChanged, clientArea, middle, startPicture, startUpShown,
   tilesShown,
 } from "./board_pixels.mjs";
 import { Browser } from "./browser.mjs";
@@ -91,7 +91,7 @@ async function expectFitted(ratio, width, height) {
 async function deal(client, ratio, input = "click") {
   const before = tilesShown(await shot("before-deal"), client, ratio);
   before < 144 || fail(`${before} tiles before the deal`);
-  const start = middle(designPixels(client, ratio, kStartPicture));
+  const start = middle(startPicture(client, ratio));
   await browser[input](start.x / ratio, start.y / ratio);
   const dealt = await waitFor(15, async () => tilesShown(await shot(), client, ratio) === 144);
   dealt || fail(`a ${input} on the start picture did not deal 144 tiles`);
