@@ -25,7 +25,8 @@ probe_window_of() {
 # The probe on the display the game shows on, with its platform: X11's here, Windows' under Wine.
 run_window_facts() {
   if [ -n "${window_facts_runner:-}" ]; then
-    "$window_facts_runner" "$window_facts" "$@"
+    # A Windows program ends its lines with CR LF.
+    "$window_facts_runner" "$window_facts" "$@" | tr -d '\r'
   else
     QT_QPA_PLATFORM=xcb "$window_facts" "$@"
   fi
