@@ -24,10 +24,9 @@ QImage ImageOf(const QImage& picture) {
     return picture.convertToFormat(QImage::Format_ARGB32);
 }
 
-// The face of `kind` at `size`, in the art the game finds, or in `art`.
-QImage FacePicture(Kind kind, bool highlighted, QSizeF size, qreal ratio,
-                   TileArt art = AvailableTileArt()) {
-    return Kept(*TileFace({kind, highlighted}, art), size, ratio);
+// The face of `kind` at `size`.
+QImage FacePicture(Kind kind, bool highlighted, QSizeF size, qreal ratio) {
+    return Kept(*TileFace({kind, highlighted}), size, ratio);
 }
 
 // Mean difference per channel of two images of one size, 0..255.
@@ -45,19 +44,6 @@ double MeanDifference(const QImage& a, const QImage& b) {
 }
 
 // The tile's background near its bottom left corner, inside the frame and below the picture.
-// Whether any pixel of a picture is neither transparent nor grey.
-bool HasColour(const QImage& picture) {
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            const QColor pixel = picture.pixelColor(x, y);
-            if (pixel.alpha() > 0 && pixel.hslSaturation() > 0) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 double BackgroundLightness(const QImage& face) {
     const qreal ratio = face.devicePixelRatio();
     return face.pixelColor(static_cast<int>(5 * ratio), static_cast<int>(43 * ratio)).lightnessF();
@@ -82,7 +68,6 @@ class AssetsTest : public QObject {
   private slots:
     void tileFacesAreDistinctAndCrisp_data();
     void tileFacesAreDistinctAndCrisp();
-    void emojiFacesWhereTheEmojiFontDrawsColour();
     void blankFaceOfAnEmptyCell();
     void controlPicturesHaveTheirSizesAndColours();
     void zoomedPicturesFillTheirDevicePixels();
@@ -100,26 +85,20 @@ class AssetsTest : public QObject {
 };
 
 void AssetsTest::tileFacesAreDistinctAndCrisp_data() {
-    QTest::addColumn<TileArt>("art");
     QTest::addColumn<qreal>("ratio");
     for (const qreal ratio : {1.0, 1.5, 2.0}) {
-        QTest::addRow("emoji at %g", ratio) << TileArt::Emoji << ratio;
-        QTest::addRow("symbols at %g", ratio) << TileArt::DrawnSymbol << ratio;
+        QTest::addRow("at %g", ratio) << ratio;
     }
 }
 
 // Drawn at the screen's ratio, every face differs clearly from every other, and its
 // highlighted form shows the same picture on a clearly paler background.
 void AssetsTest::tileFacesAreDistinctAndCrisp() {
-    QFETCH(TileArt, art);
     QFETCH(qreal, ratio);
-    if (art == TileArt::Emoji && AvailableTileArt() != TileArt::Emoji) {
-        QSKIP("No emoji font draws colour here.");
-    }
     QList<QImage> faces;
     for (Kind kind = 1; kind <= kKindCount; ++kind) {
-        const QImage face = FacePicture(kind, false, kTileFaceSize, ratio, art);
-        const QImage highlighted = FacePicture(kind, true, kTileFaceSize, ratio, art);
+        const QImage face = FacePicture(kind, false, kTileFaceSize, ratio);
+        const QImage highlighted = FacePicture(kind, true, kTileFaceSize, ratio);
         QCOMPARE(face.deviceIndependentSize(), QSizeF(kTileFaceSize));
         QCOMPARE(face.size(), QSize(std::ceil(40 * ratio), std::ceil(50 * ratio)));
         QCOMPARE(highlighted.size(), face.size());
@@ -137,32 +116,9 @@ void AssetsTest::tileFacesAreDistinctAndCrisp() {
     }
 }
 
-// The faces show emoji exactly where the system draws the emoji font's glyphs in colour, as
-// text drawn with it shows: Noto Color Emoji on Linux, Segoe UI Emoji on Windows; not Linux's
-// bitmap-only font under Wine, which draws nothing there.
-void AssetsTest::emojiFacesWhereTheEmojiFontDrawsColour() {
-    QFont emoji;
-    emoji.setFamilies({QStringLiteral("Noto Color Emoji"), QStringLiteral("Segoe UI Emoji")});
-    emoji.setPixelSize(28);
-    emoji.setStyleStrategy(QFont::NoFontMerging);
-    QImage text(40, 40, QImage::Format_ARGB32_Premultiplied);
-    text.fill(Qt::transparent);
-    QPainter painter(&text);
-    painter.setFont(emoji);
-    painter.drawText(text.rect(), Qt::AlignCenter, QString::fromUcs4(U"\U0001F34E", 1));
-    painter.end();
-    const bool colour = HasColour(text);
-    QCOMPARE(AvailableTileArt(), colour ? TileArt::Emoji : TileArt::DrawnSymbol);
-    if (!colour) {
-        QSKIP("No emoji font draws colour here; the faces use drawn symbols.");
-    }
-    const QImage drawn = ImageOf(FacePicture(1, false, kTileFaceSize, 1.0));
-    QCOMPARE(drawn, ImageOf(FacePicture(1, false, kTileFaceSize, 1.0, TileArt::Emoji)));
-}
-
 void AssetsTest::blankFaceOfAnEmptyCell() {
     QCOMPARE(TileFace(Face::Blank()), nullptr);
-    QCOMPARE(TileFace(Face::Highlighted(kEmpty), TileArt::DrawnSymbol), nullptr);
+    QCOMPARE(TileFace(Face::Highlighted(kEmpty)), nullptr);
 }
 
 void AssetsTest::controlPicturesHaveTheirSizesAndColours() {
