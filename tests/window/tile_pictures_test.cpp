@@ -1,0 +1,91 @@
+// The tiles' pictures are the program's own: built in, whatever fonts the system has.
+#include <QFile>
+#include <QFontDatabase>
+#include <QImage>
+#include <QSet>
+#include <QTest>
+
+#include "assets/picture_drawing.h"
+#include "assets/pictures.h"
+#include "assets/tile_pictures.h"
+
+namespace tessarin {
+namespace {
+
+// The size of the bitmaps Noto Color Emoji holds, its only and so its largest.
+constexpr QSize kEmojiBitmapSize(136, 128);
+
+// Zooms of the game window, up to a full 3840 x 2160 screen, and the screens' ratios.
+constexpr qreal kZooms[] = {1.0, 1.37, 3.1101};
+constexpr qreal kRatios[] = {1.0, 1.5, 2.0};
+
+}  // namespace
+
+class TilePicturesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void everyKindHasAPictureOfItsOwn();
+    void noEmojiFontIsOpened();
+    void noEmojiFontIsInstalledWhereItIsHidden();
+};
+
+// Each kind's picture is the font's largest bitmap, in colour, and no two kinds share one.
+void TilePicturesTest::everyKindHasAPictureOfItsOwn() {
+    QSet<QByteArray> pictures;
+    for (Kind kind = 1; kind <= kKindCount; ++kind) {
+        const QImage& picture = TilePicture(kind);
+        QCOMPARE(picture.size(), kEmojiBitmapSize);
+        QVERIFY2(!picture.allGray(), qPrintable(QStringLiteral("kind %1").arg(kind)));
+        pictures.insert(
+            QByteArray(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes()));
+    }
+    QCOMPARE(pictures.size(), kKindCount);
+}
+
+// Drawing every face and both banners at every zoom and ratio opens no emoji font: a font Qt
+// opens is mapped into the program's memory, so its file shows in the memory map.
+void TilePicturesTest::noEmojiFontIsOpened() {
+    QFile map(QStringLiteral("/proc/self/maps"));
+    if (!map.exists()) {
+        QSKIP("This system shows no memory map of the program.");
+    }
+    for (const qreal zoom : kZooms) {
+        for (const qreal ratio : kRatios) {
+            for (Kind kind = 1; kind <= kKindCount; ++kind) {
+                for (const bool highlighted : {false, true}) {
+                    QVERIFY(
+                        !Kept(*TileFace({kind, highlighted}), QSizeF(kTileFaceSize) * zoom, ratio)
+                             .isNull());
+                }
+            }
+            for (const PictureRecipe* banner : {&kPartnerBanner, &kHomePageBanner}) {
+                QVERIFY(!Kept(*banner, QSizeF(kBannerSize) * zoom, ratio).isNull());
+            }
+        }
+    }
+    QVERIFY(map.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QList<QByteArray> mapped = map.readAll().split('\n');
+    QVERIFY(!mapped.isEmpty());
+    for (const QByteArray& line : mapped) {
+        QVERIFY2(!line.toLower().contains("emoji"), line.constData());
+    }
+}
+
+// Where the run hides the system's emoji font (TESSARIN_EMOJI_FONT_HIDDEN, with a font
+// configuration that leaves it out), the font is not there to be found: the other cases of
+// that run then show the tiles without it.
+void TilePicturesTest::noEmojiFontIsInstalledWhereItIsHidden() {
+    if (!qEnvironmentVariableIsSet("TESSARIN_EMOJI_FONT_HIDDEN")) {
+        QSKIP("The system's fonts are not hidden in this run.");
+    }
+    for (const QString& family : QFontDatabase::families()) {
+        QVERIFY2(!family.contains(QStringLiteral("emoji"), Qt::CaseInsensitive),
+                 qPrintable(family));
+    }
+}
+
+}  // namespace tessarin
+
+QTEST_MAIN(tessarin::TilePicturesTest)
+#include "tile_pictures_test.moc"
