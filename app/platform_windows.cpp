@@ -7,9 +7,8 @@
 namespace tessarin {
 namespace {
 
-// Qt's DirectWrite font engine draws the Chinese texts and the colour emoji alike; Qt 6.4's
-// older GDI engine lays out absurd widths, or crashes, where a bitmap-only colour font is
-// installed.
+// Qt's DirectWrite font engine draws the Chinese texts; Qt 6.4's older GDI engine lays out
+// absurd widths, or crashes, where a bitmap-only colour font is installed.
 constexpr char kPlatform[] = "windows:fontengine=directwrite";
 
 bool HasSomewhereToGo(DWORD stream) {
