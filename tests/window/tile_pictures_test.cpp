@@ -43,13 +43,14 @@ void TilePicturesTest::everyKindHasAPictureOfItsOwn() {
     QCOMPARE(pictures.size(), kKindCount);
 }
 
-// Drawing every face and both banners at every zoom and ratio opens no emoji font: a font Qt
-// opens is mapped into the program's memory, so its file shows in the memory map.
+// Drawing every face and both banners at every zoom and ratio opens no emoji font: on Linux a
+// font Qt opens is mapped into the program's memory, so its file shows in the memory map. (Under
+// Wine that map would be Wine's own, fonts it enumerates included.)
 void TilePicturesTest::noEmojiFontIsOpened() {
+#ifndef Q_OS_LINUX
+    QSKIP("Only Linux shows the program's memory map.");
+#endif
     QFile map(QStringLiteral("/proc/self/maps"));
-    if (!map.exists()) {
-        QSKIP("This system shows no memory map of the program.");
-    }
     for (const qreal zoom : kZooms) {
         for (const qreal ratio : kRatios) {
             for (Kind kind = 1; kind <= kKindCount; ++kind) {
