@@ -4,8 +4,10 @@
 #include <QImage>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "assets/picture_drawing.h"
@@ -73,10 +75,13 @@ constexpr QRectF kInsideTheRims{4, 4, 30, 40};
 // channels, centred on their mean and scaled to length 1, so that the dot product of two is
 // their correlation.
 std::vector<double> Seen(const QImage& face, Vision vision) {
-    std::array<double, 256> linear{};
-    for (int level = 0; level < 256; ++level) {
-        linear[static_cast<std::size_t>(level)] = Linear(level / 255.0);
-    }
+    static const std::array<double, 256> linear = [] {
+        std::array<double, 256> levels{};
+        for (std::size_t level = 0; level < levels.size(); ++level) {
+            levels[level] = Linear(static_cast<double>(level) / 255.0);
+        }
+        return levels;
+    }();
     const ColourMatrix matrix = MatrixOf(vision);
     const qreal scale = face.width() / kTileFaceSize.width();
     const QRect middle(QPoint(static_cast<int>(std::ceil(kInsideTheRims.left() * scale)),
