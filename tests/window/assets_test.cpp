@@ -4,7 +4,6 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
 #include <QTest>
 
 #include <algorithm>
