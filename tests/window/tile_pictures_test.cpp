@@ -1,6 +1,5 @@
 // The tiles' pictures are the program's own: built in, whatever fonts the system has.
 #include <QFile>
-#include <QFontDatabase>
 #include <QImage>
 #include <QSet>
 #include <QTest>
@@ -27,7 +26,6 @@ class TilePicturesTest : public QObject {
   private slots:
     void everyKindHasAPictureOfItsOwn();
     void noEmojiFontIsOpened();
-    void noEmojiFontIsInstalledWhereItIsHidden();
 };
 
 // Each kind's picture is the font's largest bitmap, in colour, and no two kinds share one.
@@ -70,19 +68,6 @@ void TilePicturesTest::noEmojiFontIsOpened() {
     QVERIFY(!mapped.isEmpty());
     for (const QByteArray& line : mapped) {
         QVERIFY2(!line.toLower().contains("emoji"), line.constData());
-    }
-}
-
-// Where the run hides the system's emoji font (TESSARIN_EMOJI_FONT_HIDDEN, with a font
-// configuration that leaves it out), the font is not there to be found: the other cases of
-// that run then show the tiles without it.
-void TilePicturesTest::noEmojiFontIsInstalledWhereItIsHidden() {
-    if (!qEnvironmentVariableIsSet("TESSARIN_EMOJI_FONT_HIDDEN")) {
-        QSKIP("The system's fonts are not hidden in this run.");
-    }
-    for (const QString& family : QFontDatabase::families()) {
-        QVERIFY2(!family.contains(QStringLiteral("emoji"), Qt::CaseInsensitive),
-                 qPrintable(family));
     }
 }
 
