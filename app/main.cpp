@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/command_line.h"
+#include "app/default_font.h"
 #include "app/platform.h"
 #include "assets/fonts.h"
 #include "companions/about_window.h"
@@ -14,12 +15,6 @@
 #include "rules/random_source.h"
 #include "window/companion_windows.h"
 #include "window/game_window.h"
-
-namespace {
-
-constexpr qreal kDefaultFontPoints = 9;
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
     tessarin::UseStartingConsole();
@@ -33,7 +28,7 @@ int main(int argc, char* argv[]) {
     // Until the game window comes, the start-up window's own 宋体 face serves as the default:
     // Qt lays out the rich text of its health tip in the default font first, and any other
     // face would cost the start-up window a CJK font of its own.
-    QApplication::setFont(tessarin::SongFont(kDefaultFontPoints, false));
+    QApplication::setFont(tessarin::SongFont(tessarin::kDefaultFontPoints, false));
     tessarin::DesktopWebLauncher launcher;
     tessarin::SeededRandomSource random;
     tessarin::SystemClock clock;
@@ -47,7 +42,7 @@ int main(int argc, char* argv[]) {
     const auto showGameWindow = [&] {
         // Menus and message boxes speak Chinese: they take the 黑体 face that the captions load
         // anyway, rather than the desktop's Latin font with yet another CJK font behind it.
-        QApplication::setFont(tessarin::HeiFont(kDefaultFontPoints, false));
+        QApplication::setFont(tessarin::HeiFont(tessarin::kDefaultFontPoints, false));
         game = std::make_unique<tessarin::Form1>(launcher, companions, random, clock);
         game->showMaximized();
     };

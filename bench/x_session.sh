@@ -1,7 +1,8 @@
 # Shared by the benchmarks that run the real program (bench/run-startup, bench/run-idle,
-# bench/run-zoom), to be sourced after `set -euo pipefail` with $work set to a scratch folder: a
-# virtual X display of our own with a window manager and no browser, programs started under the
-# map probe, and the game driven as a player meets it.
+# bench/run-zoom), to be sourced after `set -euo pipefail` with $work set to a scratch folder
+# and, where the board is dealt, $window_facts to the probe of the game window: the display of
+# tests/e2e/x_display.sh, programs started under the map probe, and the game driven as a player
+# meets it.
 
 source tests/e2e/x_display.sh
 
@@ -10,13 +11,11 @@ fail() {
   exit 1
 }
 
-# The display, and a browser that opens nothing.
+# The display, and the stand-in browser first on PATH.
 start_display() {
   start_x_display
   unset QT_QPA_PLATFORM
-  mkdir "$work/bin"
-  printf '#!/bin/sh\nexit 0\n' >"$work/bin/xdg-open"
-  chmod +x "$work/bin/xdg-open"
+  make_standin_browser
   export PATH="$work/bin:$PATH"
 }
 
@@ -52,22 +51,17 @@ end_program() {
 # Closes the start-up window of the game started as PID with a key and waits for the maximized
 # game window; sets game_window.
 close_splash() {
-  local pid=$1 splash screen_width=${kScreen%%x*}
+  local pid=$1 splash
   splash_shown() { splash=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1); }
   wait_for 10 splash_shown || fail "the start-up window did not appear"
   sleep 0.5
-  timeout 5 xdotool windowactivate --sync "$splash" 2>/dev/null ||
-    timeout 5 xdotool windowfocus --sync "$splash" || fail "the start-up window takes no keys"
+  focus "$splash" || fail "the start-up window takes no keys"
   xdotool key space
-  game_shown() {
-    game_window=$(xdotool search --onlyvisible --name "^${kGameTitle}\$" 2>/dev/null | head -n 1)
-  }
-  wait_for 10 game_shown || fail "the game window did not appear"
-  maximized() { xwininfo -id "$game_window" | grep -q "Width: $screen_width\$"; }
-  wait_for 10 maximized || fail "the game window is not maximized"
+  wait_for_game_window 10 || fail "the game window did not appear"
+  game_window=$game
 }
 
-# Clicks the start picture of $game_window and waits until a screenshot shows all 144 tiles.
+# Clicks the start picture of $game_window and waits until a screenshot shows every tile.
 deal_board() {
   sleep 0.5
   deal_by_start_picture "$game_window" "$work" >/dev/null

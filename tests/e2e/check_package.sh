@@ -63,5 +63,9 @@ desktop-file-validate "$work/root/usr/share/applications/$kAppId.desktop" ||
 program="$work/root/usr/games/tessarin"
 tests/e2e/command_line.sh "$program" "$version"
 site() { sed -n "s/.*$1\[\] = \"\([^\"]*\)\".*/\1/p" companions/web_launcher.h; }
-tests/e2e/start_play_quit.sh "$program" "$(site kNavigationSite)" "$(site kPartnerSite)"
+# The places the game is clicked at come from this tree's probe of the game window.
+cmake --preset default >/dev/null
+cmake --build --preset default --target window_facts >/dev/null
+tests/e2e/start_play_quit.sh "$program" build/default/tests/e2e/window_facts/window_facts \
+  "$(site kNavigationSite)" "$(site kPartnerSite)"
 echo "package: all checks passed"

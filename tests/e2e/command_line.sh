@@ -126,9 +126,7 @@ fail() { fail_showing_logs "$@"; }
 source "$(dirname "${BASH_SOURCE[0]}")/x_display.sh"
 start_x_display
 unset QT_QPA_PLATFORM # the options alone choose X11 here
-mkdir "$work/bin"
-printf '#!/bin/sh\nexit 0\n' >"$work/bin/xdg-open"
-chmod +x "$work/bin/xdg-open"
+make_standin_browser
 
 # Starts the game with the arguments, closes its start-up window with a key and the game
 # window with Esc, and expects status 0.

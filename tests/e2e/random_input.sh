@@ -8,18 +8,19 @@
 # prints one summary line either way. The same seed gives the same choices; the timing of the
 # program decides the rest.
 #
-# Usage: random_input.sh PROGRAM SEED SECONDS
-# Exits 77 (skipped) only when there is no Xvfb to run on.
+# Usage: random_input.sh PROGRAM SEED SECONDS [WINDOW_FACTS]
+# WINDOW_FACTS is the probe tests/e2e/window_facts that says where the menu titles lie (default:
+# the one in PROGRAM's build). Exits 77 (skipped) only when there is no Xvfb to run on.
 set -euo pipefail
 
 program=$1
 seed=$2
 seconds=$3
+window_facts=${4:-$(dirname "$program")/../tests/e2e/window_facts/window_facts}
 
 readonly kSkip=77
 readonly kEscSeconds=15   # time for the program to end after Esc, leak check included
 readonly kStartSeconds=60 # time for a start-up window to appear on the sanitizer build
-readonly kMenuBar=(120 18) # where the menu titles lie: the width and height of that strip
 readonly kHistory=25       # actions shown when something fails
 
 if ! command -v Xvfb >/dev/null; then
@@ -63,9 +64,9 @@ fail() {
 source "$(dirname "${BASH_SOURCE[0]}")/x_display.sh"
 start_x_display
 unset QT_QPA_PLATFORM # the game runs on the X display, whatever the tests around it use
-mkdir "$work/bin"
-printf '#!/bin/sh\nexit 0\n' >"$work/bin/xdg-open"
-chmod +x "$work/bin/xdg-open"
+make_standin_browser
+probe_window
+read -r -a menu_titles < <(fact menu_titles)
 : >"$work/actions.log"
 
 note() { echo "$(($(date +%s) - started)) run $runs: $*" >>"$work/actions.log"; }
@@ -163,10 +164,10 @@ click_in_menu_bar() {
     awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { print x, $4 }') || return 0
   read -r x y <<<"$rectangle"
   [ -n "$y" ] || return 0
-  roll "${kMenuBar[0]}"
-  x=$((x + roll))
-  roll "${kMenuBar[1]}"
-  click_at "$x" $((y + roll)) "on the menu bar"
+  roll "${menu_titles[2]}"
+  x=$((x + menu_titles[0] + roll))
+  roll "${menu_titles[3]}"
+  click_at "$x" $((y + menu_titles[1] + roll)) "on the menu bar"
 }
 
 press() {
@@ -267,8 +268,10 @@ for _ in 1 2 3 4 5 6 7 8 9 10; do
     break
   fi
   press Escape
-  press Return
   sleep 1
+  # Return answers what Esc left open (a message box's OK), never a menu that Esc closed: a
+  # menu worked with a key leaves the menu bar the keyboard, and Return would open it again.
+  [ "$(visible_windows)" != "$windows" ] || press Return
 done
 if running; then
   fail "run $runs: the program could not be brought back to its game window to end it"

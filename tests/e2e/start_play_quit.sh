@@ -7,19 +7,19 @@
 # and Esc closes it, the next Esc closes the game and the program exits with status 0. A stand-in xdg-open, first on PATH, records every address the program hands to the
 # browser.
 #
-# Usage: start_play_quit.sh PROGRAM NAVIGATION_SITE PARTNER_SITE
+# Where the start-up window, the start picture and the menu titles are comes from the probe
+# WINDOW_FACTS (tests/e2e/window_facts), built from the same design.
+#
+# Usage: start_play_quit.sh PROGRAM WINDOW_FACTS NAVIGATION_SITE PARTNER_SITE
 # Exits 77 (skipped) only when there is no Xvfb to run on.
 set -euo pipefail
 
 program=$1
-navigation_site=$2
-partner_site=$3
+window_facts=$2
+navigation_site=$3
+partner_site=$4
 
 readonly kSkip=77
-readonly kSplashSize=381x358  # the client area of 375 x 352 and the window's own 3-pixel border
-readonly kSplashTimeout=10  # seconds after which the start-up window closes by itself
-readonly kGameMenuX=20  # over the menu bar's first title, 游戏, halfway down the bar
-readonly kHelpMenuX=60  # over its second shown title, 帮助
 
 if ! command -v Xvfb >/dev/null; then
   echo "SKIP: Xvfb is not installed"
@@ -39,9 +39,12 @@ source "$(dirname "${BASH_SOURCE[0]}")/x_display.sh"
 fail() { fail_showing_logs "$@"; }
 
 start_x_display
-
-# --- the stand-in browser --------------------------------------------------------------------
 make_standin_browser
+probe_window
+splash_size=$(fact startup_window)
+splash_timeout=$(fact startup_closes_s)
+read -r game_menu_x _ < <(middle menu_s1)
+read -r help_menu_x _ < <(middle menu_s3)
 
 # --- start -------------------------------------------------------------------------------------
 PATH="$work/bin:$PATH" QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
@@ -58,7 +61,7 @@ visible_window_of_size() {  # prints the id of a visible window of the program w
   done
   return 1
 }
-splash_shown() { splash=$(visible_window_of_size "$kSplashSize"); }
+splash_shown() { splash=$(visible_window_of_size "$splash_size"); }
 wait_for 30 splash_shown ||
   fail_showing_windows_of "$program_pid" "the start-up window did not appear"
 splash_seen_at=$(date +%s)
@@ -72,28 +75,28 @@ xprop -id "$splash" _NET_WM_WINDOW_TYPE | grep -q '_NET_WM_WINDOW_TYPE_UTILITY' 
 # --- a key press closes the start-up window and brings up the game window -------------------
 focus "$splash" || fail "the start-up window cannot take the keyboard"
 xdotool key space
-game_shown() { game=$(xdotool search --onlyvisible --name "^${kGameTitle}\$" 2>/dev/null | head -n 1); }
-wait_for 10 game_shown ||
+wait_for_game_window 10 ||
   fail_showing_windows_of "$program_pid" "no window titled \"$kGameTitle\" appeared"
 splash_gone() { ! xwininfo -id "$splash" 2>/dev/null | grep -q 'IsViewable'; }
 wait_for 5 splash_gone || fail "the start-up window is still shown"
-[ $(($(date +%s) - splash_seen_at)) -lt "$kSplashTimeout" ] ||
+[ $(($(date +%s) - splash_seen_at)) -lt "$splash_timeout" ] ||
   fail "the start-up window closed by its timer, not by the key"
 echo "game window $game appeared"
-
-screen_width=${kScreen%%x*}
-maximized() { xwininfo -id "$game" | grep -q "Width: $screen_width\$"; }
-wait_for 10 maximized || fail "the game window is not maximized"
 
 # --- a click on the start picture deals the board ----------------------------------------------
 sleep 0.5
 deal_by_start_picture "$game" "$work"
+# The menu titles are where the probe's menu bar has them only if its fonts and style are the
+# game's.
+probe_menu=$(fact menu_bar_height)
+[ "$probe_menu" -eq "$menu" ] ||
+  fail "the probe's menu bar is $probe_menu pixels high, the game's $menu"
 
 # --- a menu opened with a click and closed with Esc leaves Esc to the game -----------------------
 focus "$game" || fail "the game window cannot take the keyboard"
 windows_shown() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | wc -l; }
 shown_before_menu=$(windows_shown)
-xdotool mousemove --window "$game" "$kGameMenuX" $((menu / 2)) click 1
+xdotool mousemove --window "$game" "$game_menu_x" $((menu / 2)) click 1
 menu_open() { [ "$(windows_shown)" -gt "$shown_before_menu" ]; }
 wait_for 5 menu_open || fail "a click on the menu bar's 游戏 opened no menu"
 xdotool key Escape
@@ -118,10 +121,10 @@ open_menu() {
   comm -13 <(echo "$windows_before_menu") \
     <(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | sort)
 }
-xdotool mousemove --window "$game" "$kGameMenuX" $((menu / 2)) click 1
+xdotool mousemove --window "$game" "$game_menu_x" $((menu / 2)) click 1
 game_menu_open() { game_menu=$(open_menu) && [ -n "$game_menu" ]; }
 wait_for 5 game_menu_open || fail "a click on the menu bar's 游戏 opened no menu"
-for x in $(seq $((kGameMenuX + 10)) 10 "$kHelpMenuX"); do
+for x in $(seq $((game_menu_x + 10)) 10 "$help_menu_x"); do
   xdotool mousemove --window "$game" "$x" $((menu / 2))
   sleep 0.05
 done

@@ -1,8 +1,9 @@
 # shellcheck shell=bash
-# A virtual X display of our own with a window manager, so that maximizing works, and the
-# reading of the game window's board from a screenshot. Shared by the end-to-end tests and the
-# benchmarks that run the real program; sourced after `set -euo pipefail` with $work set to a
-# scratch folder and a `fail` function defined.
+# A virtual X display of our own with a window manager, so that maximizing works, a stand-in
+# browser, and the reading of the game window's board from a screenshot. Shared by the
+# end-to-end tests, the benchmarks and scripts/screenshot; sourced after `set -euo pipefail`
+# with $work set to a scratch folder and a `fail` function defined, and $window_facts set to
+# the probe tests/e2e/window_facts where the board is read.
 
 # The screen players have today; a script may choose another size (WIDTHxHEIGHT) in kScreenSize
 # before sourcing this file.
@@ -98,9 +99,9 @@ start_x_display() {
 }
 
 # A stand-in xdg-open in $work/bin, to be put first on PATH, that records every address the
-# program hands to the browser in $opened, one a line.
+# program hands to the browser in $opened, one a line, and opens none.
 make_standin_browser() {
-  mkdir "$work/bin"
+  mkdir -p "$work/bin"
   opened="$work/opened.txt"
   : >"$opened"
   cat >"$work/bin/xdg-open" <<STANDIN
@@ -108,6 +109,16 @@ make_standin_browser() {
 printf '%s\n' "\$@" >>"$opened"
 STANDIN
   chmod +x "$work/bin/xdg-open"
+}
+
+# Waits up to $1 seconds for a shown window with the game window's title and then for it to
+# fill the screen's width, as maximized; sets game to it.
+wait_for_game_window() {
+  local screen_width=${kScreen%%x*}
+  game_shown() { game=$(xdotool search --onlyvisible --name "^${kGameTitle}\$" 2>/dev/null | head -n 1); }
+  wait_for "$1" game_shown || return 1
+  maximized() { xwininfo -id "$game" | grep -q "Width: $screen_width\$"; }
+  wait_for 10 maximized || fail "the game window is not maximized"
 }
 
 # Presses Esc in the game and waits up to $2 seconds for the program $1 to end with status 0.
@@ -147,31 +158,26 @@ focus() {
 # shellcheck source=tests/e2e/window_pixels.sh
 source "$(dirname "${BASH_SOURCE[0]}")/window_pixels.sh"
 
-tiles_shown() {  # the number of board cells that are not background
-  local x y w h
-  read -r x y w h < <(design_pixels "$1" "$2" "${kBoardTwips[@]}")
-  convert "$1" -crop "${w}x${h}+${x}+${y}" +repage -scale '18x8!' \
-    -colorspace Gray -depth 8 txt:- |
-    awk -F'[()]' 'NR > 1 && $2 + 0 > 40 { n++ } END { print n + 0 }'
-}
-
-# Clicks the start picture of the game window $1 and waits until a screenshot shows all 144
-# tiles, after checking on one before that the board is not dealt yet; fails otherwise. The two
+# Clicks the start picture of the game window $1 and waits until a screenshot shows every tile,
+# after checking on one before that the board is not dealt yet; fails otherwise. The two
 # screenshots are $2/before-deal.png and $2/dealt.png. Sets menu to the menu bar's height.
 deal_by_start_picture() {
-  local window=$1 shots=$2 before start_x start_y
+  local window=$1 shots=$2 before cells tiles
   import -window "$window" "$shots/before-deal.png"
   menu=$(menu_bar_height "$shots/before-deal.png")
   [ -n "$menu" ] || fail "could not find the menu bar in the screenshot"
+  probe_window_of "$shots/before-deal.png" "$menu"
+  cells=$(fact board_cells)
+  tiles=$((${cells%x*} * ${cells#*x}))
   before=$(tiles_shown "$shots/before-deal.png" "$menu")
-  [ "$before" -lt 144 ] || fail "the board shows $before tiles before the deal"
-  read -r start_x start_y < <(start_picture_middle "$shots/before-deal.png" "$menu")
-  xdotool mousemove --window "$window" "$start_x" "$start_y" click 1
+  [ "$before" -lt "$tiles" ] || fail "the board shows $before tiles before the deal"
+  # shellcheck disable=SC2046  # "x y"
+  xdotool mousemove --window "$window" $(middle start_picture "$menu") click 1
   dealt() {
     import -window "$window" "$shots/dealt.png"
-    [ "$(tiles_shown "$shots/dealt.png" "$menu")" -eq 144 ]
+    [ "$(tiles_shown "$shots/dealt.png" "$menu")" -eq "$tiles" ]
   }
   wait_for 15 dealt ||
-    fail "the board shows $(tiles_shown "$shots/dealt.png" "$menu") tiles after the deal, not 144"
-  echo "board dealt: 144 tiles (before the deal: $before cells not background)"
+    fail "the board shows $(tiles_shown "$shots/dealt.png" "$menu") tiles after the deal, not $tiles"
+  echo "board dealt: $tiles tiles (before the deal: $before cells not background)"
 }
