@@ -20,5 +20,7 @@ int main() {
     }
     FcObjectSetDestroy(file);
     FcPatternDestroy(colour);
+    // The configuration FcFontList loaded, freed so that the leak check sees nothing left.
+    FcFini();
     return found == 0 ? 0 : 1;
 }
