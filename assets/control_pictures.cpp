@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "assets/fonts.h"
+#include "assets/kept_pictures.h"
 #include "assets/picture_drawing.h"
 #include "assets/pictures.h"
 
@@ -44,13 +45,80 @@ void PaintCountdownBar(QPainter& painter) {
     painter.fillRect(QRectF(QPointF(0, 0), kCountdownBarSize), Qt::black);
 }
 
+// A line of bold 黑体 text as the outlines of its glyphs, one shape per glyph, in designed
+// pixels from the line's top left corner, and the line's size. Taken from the font once per
+// text and size, on the GUI thread; filled as shapes, it is painted with the rest of its
+// picture on any thread, so no painter touches a font. Qt fills a shape the size of a glyph
+// several times faster than one that spans the line.
+struct TextOutline {
+    QList<QPainterPath> glyphs;
+    QSizeF line;
+};
+
+const TextOutline& HeiOutline(const QString& text, int pixelSize) {
+    static QHash<QString, TextOutline> outlines;
+    const QString key = QStringLiteral("%1 %2").arg(pixelSize).arg(text);
+    if (const auto kept = outlines.constFind(key); kept != outlines.cend()) {
+        return *kept;
+    }
+    QFont font = HeiFont(10, true);
+    font.setPixelSize(pixelSize);
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    TextOutline outline{{}, QSizeF(line.naturalTextWidth(), line.height())};
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont runFont = run.rawFont();
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < indexes.size(); ++i) {
+            QPainterPath glyph = runFont.pathForGlyph(indexes[i]);
+            if (!glyph.isEmpty()) {
+                glyph.translate(positions[i]);
+                outline.glyphs.append(glyph);
+            }
+        }
+    }
+    return *outlines.insert(key, outline);
+}
+
+// The glyphs of `text` with its line placed in `box`: centred on the box's height, and at its
+// left edge or centred across it.
+QList<QPainterPath> GlyphsIn(const TextOutline& text, const QRectF& box, Qt::Alignment across) {
+    const qreal left = across == Qt::AlignHCenter
+                           ? box.left() + (box.width() - text.line.width()) / 2.0
+                           : box.left();
+    const QPointF origin(left, box.top() + (box.height() - text.line.height()) / 2.0);
+    QList<QPainterPath> glyphs = text.glyphs;
+    for (QPainterPath& glyph : glyphs) {
+        glyph.translate(origin);
+    }
+    return glyphs;
+}
+
+void FillGlyphs(QPainter& painter, const QList<QPainterPath>& glyphs, QColor colour) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    for (const QPainterPath& glyph : glyphs) {
+        painter.drawPath(glyph);
+    }
+}
+
+const QString kStartCaption = QStringLiteral("开始");
+constexpr int kStartCaptionPixelSize = 40;
+
+// The button within the start picture, on black.
+QRectF ButtonOf(QSizeF size) {
+    return QRectF(QPointF(0, 0), size).adjusted(8, 8, -8, -8);
+}
+
 // The start button: a red rounded push-button with white 开始 on black. The pointed-at look is
-// wider and has a brighter rim. Its text is drawn with the font, so it is drawn where it is
-// shown, on the GUI thread, never ahead.
-void PaintButton(QPainter& painter, QSizeF size, bool pointedAt) {
-    const QRectF area(QPointF(0, 0), size);
-    painter.fillRect(area, Qt::black);
-    const QRectF button = area.adjusted(8, 8, -8, -8);
+// wider and has a brighter rim.
+void PaintButton(QPainter& painter, QSizeF size, bool pointedAt,
+                 const QList<QPainterPath>& caption) {
+    painter.fillRect(QRectF(QPointF(0, 0), size), Qt::black);
+    const QRectF button = ButtonOf(size);
     constexpr qreal radius = 16.0;
 
     QLinearGradient body(button.topLeft(), button.bottomLeft());
@@ -69,11 +137,20 @@ void PaintButton(QPainter& painter, QSizeF size, bool pointedAt) {
     painter.setBrush(shine);
     painter.drawRoundedRect(gloss, radius - 4, radius - 4);
 
-    QFont font = HeiFont(10, true);
-    font.setPixelSize(40);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(button, Qt::AlignCenter, QStringLiteral("开始"));
+    FillGlyphs(painter, caption, Qt::white);
+}
+
+// The start button's gathering: its caption's outlines, centred on the button.
+PictureRecipe ButtonRecipe(QString name, QSizeF size, bool pointedAt) {
+    return {std::move(name), size, Opacity::Opaque,
+            [size, pointedAt](QSizeF /*shown*/, qreal /*dpr*/, KeptPictures& /*kept*/) -> Painter {
+                const QList<QPainterPath> caption =
+                    GlyphsIn(HeiOutline(kStartCaption, kStartCaptionPixelSize), ButtonOf(size),
+                             Qt::AlignHCenter);
+                return [size, pointedAt, caption](QPainter& painter) {
+                    PaintButton(painter, size, pointedAt, caption);
+                };
+            }};
 }
 
 struct BannerLook {
@@ -100,48 +177,18 @@ constexpr qreal kBannerTilesLeft =
 
 constexpr int kHeadlinePixelSize = 30;
 
-// The headline as the outlines of its glyphs, one shape per glyph, in designed pixels,
-// left-aligned and centred on the banner's height. Taken from the font once, on the GUI thread;
-// filled as shapes, it is painted with the rest of the banner on any thread. Qt fills a shape
-// the size of a glyph several times faster than one that spans the line.
-QList<QPainterPath> HeadlineGlyphs(const QString& headline) {
-    static QHash<QString, QList<QPainterPath>> outlines;
-    if (const auto kept = outlines.constFind(headline); kept != outlines.cend()) {
-        return *kept;
-    }
-    QFont font = HeiFont(10, true);
-    font.setPixelSize(kHeadlinePixelSize);
-    QTextLayout layout(headline, font);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
-    const QPointF origin(kBannerMargin, (kBannerArea.height() - line.height()) / 2.0);
-    QList<QPainterPath> glyphs;
-    for (const QGlyphRun& run : layout.glyphRuns()) {
-        const QRawFont runFont = run.rawFont();
-        const QList<quint32> indexes = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (qsizetype i = 0; i < indexes.size(); ++i) {
-            QPainterPath glyph = runFont.pathForGlyph(indexes[i]);
-            if (!glyph.isEmpty()) {
-                glyph.translate(origin + positions[i]);
-                glyphs.append(glyph);
-            }
-        }
-    }
-    return *outlines.insert(headline, glyphs);
-}
-
 // The banner's gathering: its headline's outlines and its tiles' faces.
-Painter BannerPainter(const BannerLook& look, QSizeF shown, qreal dpr) {
+Painter BannerPainter(const BannerLook& look, QSizeF shown, qreal dpr, KeptPictures& kept) {
     const QRectF area = kBannerArea;
-    const QList<QPainterPath> headline = HeadlineGlyphs(look.headline);
+    const QList<QPainterPath> headline = GlyphsIn(
+        HeiOutline(look.headline, kHeadlinePixelSize),
+        QRectF(kBannerMargin, 0, area.width() - kBannerMargin, area.height()), Qt::AlignLeft);
     const qreal tilesTop = (area.height() - kTileFaceSize.height()) / 2.0;
     const QSizeF faceSize(kTileFaceSize.width() * shown.width() / kBannerSize.width(),
                           kTileFaceSize.height() * shown.height() / kBannerSize.height());
     std::array<Painter, std::tuple_size_v<decltype(look.tiles)>> tiles;
     for (std::size_t i = 0; i < tiles.size(); ++i) {
-        tiles[i] = TileFace(Face::Normal(look.tiles[i]))->gather(faceSize, dpr);
+        tiles[i] = TileFace(Face::Normal(look.tiles[i]))->gather(faceSize, dpr, kept);
     }
     return [=](QPainter& painter) {
         QLinearGradient background(area.topLeft(), area.topRight());
@@ -165,17 +212,15 @@ Painter BannerPainter(const BannerLook& look, QSizeF shown, qreal dpr) {
                 Drawn(kTileFaceSize, faceSize, dpr, tiles[i]));
         }
 
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::white);
-        for (const QPainterPath& glyph : headline) {
-            painter.drawPath(glyph);
-        }
+        FillGlyphs(painter, headline, Qt::white);
     };
 }
 
 PictureRecipe BannerRecipe(const QString& name, const BannerLook& look) {
-    return {name, kBannerSize,
-            [&look](QSizeF size, qreal dpr) { return BannerPainter(look, size, dpr); }};
+    return {name, kBannerSize, Opacity::Opaque,
+            [&look](QSizeF size, qreal dpr, KeptPictures& kept) {
+                return BannerPainter(look, size, dpr, kept);
+            }};
 }
 
 // The tiles on the banners: panda, rocket and balloon; apple, frog and gift.
@@ -193,23 +238,21 @@ const BannerLook kHomePageBannerLook{QColor(0xb7, 0x1c, 0x1c),
 }  // namespace
 
 const PictureRecipe kHorizontalLine =
-    PlainRecipe(QStringLiteral("line/h"), kHorizontalLineSize,
+    PlainRecipe(QStringLiteral("line/h"), kHorizontalLineSize, Opacity::Opaque,
                 [](QPainter& painter) { PaintLine(painter, kHorizontalLineSize, Qt::Vertical); });
 const PictureRecipe kVerticalLine =
-    PlainRecipe(QStringLiteral("line/v"), kVerticalLineSize,
+    PlainRecipe(QStringLiteral("line/v"), kVerticalLineSize, Opacity::Opaque,
                 [](QPainter& painter) { PaintLine(painter, kVerticalLineSize, Qt::Horizontal); });
 
-const PictureRecipe kCountdownFrame =
-    PlainRecipe(QStringLiteral("countdown/frame"), kCountdownFrameSize, PaintCountdownFrame);
-const PictureRecipe kCountdownBar =
-    PlainRecipe(QStringLiteral("countdown/bar"), kCountdownBarSize, PaintCountdownBar);
+const PictureRecipe kCountdownFrame = PlainRecipe(
+    QStringLiteral("countdown/frame"), kCountdownFrameSize, Opacity::Opaque, PaintCountdownFrame);
+const PictureRecipe kCountdownBar = PlainRecipe(QStringLiteral("countdown/bar"), kCountdownBarSize,
+                                                Opacity::Opaque, PaintCountdownBar);
 
 const PictureRecipe kStartButton =
-    PlainRecipe(QStringLiteral("start/plain"), kStartPictureSize,
-                [](QPainter& painter) { PaintButton(painter, kStartPictureSize, false); });
+    ButtonRecipe(QStringLiteral("start/plain"), kStartPictureSize, false);
 const PictureRecipe kStartButtonPointedAt =
-    PlainRecipe(QStringLiteral("start/pointed"), kStartPointedAtSize,
-                [](QPainter& painter) { PaintButton(painter, kStartPointedAtSize, true); });
+    ButtonRecipe(QStringLiteral("start/pointed"), kStartPointedAtSize, true);
 
 const PictureRecipe kPartnerBanner =
     BannerRecipe(QStringLiteral("banner/partner"), kPartnerBannerLook);

@@ -1,18 +1,7 @@
 #include "assets/picture_drawing.h"
 
-#include <QHash>
-#include <QImage>
-#include <QSemaphore>
-#include <QSet>
-#include <QThreadPool>
-
-#include <algorithm>
 #include <cmath>
-#include <functional>
-#include <memory>
 #include <utility>
-
-#include "assets/pictures.h"
 
 namespace tessarin {
 namespace {
@@ -25,11 +14,6 @@ int DevicePixels(qreal length, qreal devicePixelRatio) {
     return static_cast<int>(std::ceil(length * devicePixelRatio - kWholePixelSlack));
 }
 
-QSize DevicePixels(QSizeF size, qreal devicePixelRatio) {
-    return {DevicePixels(size.width(), devicePixelRatio),
-            DevicePixels(size.height(), devicePixelRatio)};
-}
-
 // Leaves `painter` without a world transform and gives the place, in its logical pixels, of the
 // device pixel nearest to `topLeft`.
 QPointF NearestDevicePixel(QPainter& painter, QPointF topLeft) {
@@ -39,35 +23,16 @@ QPointF NearestDevicePixel(QPainter& painter, QPointF topLeft) {
            painter.device()->devicePixelRatioF();
 }
 
-// One picture per name and laid-on colour, at the size it was last asked for. Images, not
-// pixmaps: they need no application, so they may outlive it, and raster painting copies them as
-// fast.
-QHash<QString, QImage>& KeptPictures() {
-    static QHash<QString, QImage> kept;
-    return kept;
+}  // namespace
+
+QSize DevicePixels(QSizeF size, qreal devicePixelRatio) {
+    return {DevicePixels(size.width(), devicePixelRatio),
+            DevicePixels(size.height(), devicePixelRatio)};
 }
 
-// Only an opaque colour has a picture laid on it; any other leaves the picture see-through.
 bool LaysPicture(QColor laidOn) {
     return laidOn.alpha() == 255;
 }
-
-// What a picture is kept under: its name, and the colour it is laid on.
-QString KeptName(const QString& name, QColor laidOn) {
-    return LaysPicture(laidOn) ? name + QStringLiteral(" on ") + laidOn.name() : name;
-}
-
-// The picture kept under `keptName` when it has that size and ratio, else null.
-const QImage* KeptAt(const QString& keptName, QSizeF size, qreal devicePixelRatio) {
-    const auto kept = KeptPictures().constFind(keptName);
-    if (kept == KeptPictures().cend() || kept->size() != DevicePixels(size, devicePixelRatio) ||
-        kept->devicePixelRatio() != devicePixelRatio) {
-        return nullptr;
-    }
-    return &*kept;
-}
-
-}  // namespace
 
 QImage Drawn(QSizeF designSize, QSizeF size, qreal devicePixelRatio, const Painter& paint,
              QColor laidOn) {
@@ -94,101 +59,16 @@ QImage Drawn(QSizeF designSize, QSizeF size, qreal devicePixelRatio, const Paint
     return laid;
 }
 
-PictureRecipe PlainRecipe(QString name, QSizeF designSize, Painter paint) {
-    return {
-        std::move(name), designSize,
-        [paint = std::move(paint)](QSizeF /*size*/, qreal /*devicePixelRatio*/) { return paint; }};
-}
-
-QImage Kept(const PictureRecipe& recipe, QSizeF size, qreal devicePixelRatio, QColor laidOn) {
-    const QString keptName = KeptName(recipe.name, laidOn);
-    if (const QImage* kept = KeptAt(keptName, size, devicePixelRatio)) {
-        return *kept;
-    }
-    // Gathering may ask for another picture, which changes the kept pictures meanwhile.
-    const QImage picture = Drawn(recipe.designSize, size, devicePixelRatio,
-                                 recipe.gather(size, devicePixelRatio), laidOn);
-    KeptPictures().insert(keptName, picture);
-    return picture;
-}
-
-void DrawAhead(std::vector<PictureAhead> pictures, qreal devicePixelRatio) {
-    // The shares take every n-th picture: the largest first spreads the heaviest among them.
-    std::ranges::stable_sort(pictures, std::greater{}, [](const PictureAhead& picture) {
-        return picture.recipe->designSize.width() * picture.recipe->designSize.height();
-    });
-    struct Order {
-        QString keptName;
-        QSizeF designSize;
-        QSizeF size;
-        Painter paint;
-        QColor laidOn;
-    };
-    std::vector<Order> orders;
-    QSet<QString> ordered;
-    for (const PictureAhead& picture : pictures) {
-        QString keptName = KeptName(picture.recipe->name, picture.laidOn);
-        if (KeptAt(keptName, picture.size, devicePixelRatio) == nullptr &&
-            !ordered.contains(keptName)) {
-            ordered.insert(keptName);
-            orders.push_back({std::move(keptName), picture.recipe->designSize, picture.size,
-                              picture.recipe->gather(picture.size, devicePixelRatio),
-                              picture.laidOn});
-        }
-    }
-    if (orders.empty()) {
-        return;
-    }
-    // On two cores the pool draws the board's pictures 1.3 to 1.9 times as fast as this thread
-    // alone would, with Qt 6.4 and with Qt 6.8 alike (bench/run-pictures), so every Qt uses it.
-    // Every share runs on the pool and none on this thread. Up to Qt 6.5, QtGui splits a large
-    // image conversion or smooth scale over this same pool, except on the pool's own threads, so
-    // a split made on this thread would wait behind the shares; from Qt 6.6 it splits them over
-    // threads of its own, and the shares keep to the pool only so that every Qt draws one way.
-    // One share per thread keeps the hand-overs to one each.
-    QThreadPool& pool = *QThreadPool::globalInstance();
-    const auto shares =
-        static_cast<std::size_t>(std::clamp<qsizetype>(pool.maxThreadCount(), 1, orders.size()));
-    std::vector<QImage> drawn(orders.size());
-    // Shared, as a share may still be inside release() when the wait here returns. A semaphore
-    // of Qt's: MinGW's std::latch can leave a waiter asleep for good.
-    const auto done = std::make_shared<QSemaphore>();
-    for (std::size_t share = 0; share < shares; ++share) {
-        pool.start([&orders, &drawn, done, share, shares, devicePixelRatio] {
-            for (std::size_t i = share; i < orders.size(); i += shares) {
-                const Order& order = orders[i];
-                drawn[i] = Drawn(order.designSize, order.size, devicePixelRatio, order.paint,
-                                 order.laidOn);
-            }
-            done->release();
-        });
-    }
-    done->acquire(static_cast<int>(shares));
-    for (std::size_t i = 0; i < orders.size(); ++i) {
-        KeptPictures().insert(orders[i].keptName, std::move(drawn[i]));
-    }
+PictureRecipe PlainRecipe(QString name, QSizeF designSize, Opacity opacity, Painter paint) {
+    return {std::move(name), designSize, opacity,
+            [paint = std::move(paint)](QSizeF /*size*/, qreal /*devicePixelRatio*/,
+                                       KeptPictures& /*kept*/) { return paint; }};
 }
 
 void DrawPixelForPixel(QPainter& painter, QPointF topLeft, const QImage& picture) {
     painter.save();
     painter.drawImage(NearestDevicePixel(painter, topLeft), picture);
     painter.restore();
-}
-
-QHash<QString, QSize> KeptPictureSizes() {
-    QHash<QString, QSize> sizes;
-    for (auto kept = KeptPictures().cbegin(); kept != KeptPictures().cend(); ++kept) {
-        sizes.insert(kept.key(), kept->size());
-    }
-    return sizes;
-}
-
-qint64 KeptPictureBytes() {
-    qint64 bytes = 0;
-    for (const QImage& picture : std::as_const(KeptPictures())) {
-        bytes += picture.sizeInBytes();
-    }
-    return bytes;
 }
 
 }  // namespace tessarin

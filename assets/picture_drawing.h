@@ -1,9 +1,8 @@
-// Draws the program's pictures for the device pixels they fill on screen, and keeps each until
-// it is asked for at another size.
+// Draws the program's pictures for the device pixels they fill on screen; they are kept by
+// their owners' KeptPictures (assets/kept_pictures.h).
 #pragma once
 
 #include <QColor>
-#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPointF>
@@ -11,57 +10,49 @@
 #include <QString>
 
 #include <functional>
-#include <vector>
 
 namespace tessarin {
 
+class KeptPictures;
+
 // Paints a picture in its designed pixels. Drawn ahead, it runs on another thread, so it touches
-// nothing that another thread may touch meanwhile: no fonts, no kept pictures.
+// nothing that another thread may touch meanwhile: no fonts (text comes as the outlines of its
+// glyphs), no kept pictures.
 using Painter = std::function<void(QPainter&)>;
 
+// Whether a painter covers every designed pixel of its picture with opaque paint, so that
+// nothing beneath the picture ever shows through it.
+enum class Opacity : bool { SeeThrough, Opaque };
+
 // A picture, described once: the name it is kept under, the size it is designed at (logical
-// pixels), and the gathering of what it is painted from at the size and device pixel ratio it
-// is drawn for. Gathering runs on the GUI thread, where fonts and the kept pictures may be
-// used, and gives the painter, which runs wherever the picture is drawn.
+// pixels), whether it is opaque, and the gathering of what it is painted from at the size and
+// device pixel ratio it is drawn for. Gathering runs on the GUI thread, where fonts and the kept
+// pictures may be used, and gives the painter, which runs wherever the picture is drawn.
 struct PictureRecipe {
     QString name;
     QSizeF designSize;
-    std::function<Painter(QSizeF size, qreal devicePixelRatio)> gather;
+    Opacity opacity;
+    std::function<Painter(QSizeF size, qreal devicePixelRatio, KeptPictures& kept)> gather;
 };
 
 // The recipe of a picture painted from nothing gathered: the same painter at every size.
-PictureRecipe PlainRecipe(QString name, QSizeF designSize, Painter paint);
+PictureRecipe PlainRecipe(QString name, QSizeF designSize, Opacity opacity, Painter paint);
 
-// The picture of `recipe` filling `size` logical pixels at `devicePixelRatio`: `designSize`
-// scaled to fill exactly the device pixels `size` touches. The kept picture is given when there
-// is one at that size and ratio, before anything is gathered; otherwise it is drawn and kept in
-// place of the one of the earlier size, so the pictures kept are never more than one size's
-// worth.
-// An opaque `laidOn` lays the finished picture on that colour, as it would lie on a widget of
-// that colour, and makes it opaque: shown, it is copied rather than blended, and nothing beneath
-// it need be painted. It is kept apart from the see-through picture of the same recipe.
-QImage Kept(const PictureRecipe& recipe, QSizeF size, qreal devicePixelRatio,
-            QColor laidOn = Qt::transparent);
+// The device pixels that a picture `size` logical pixels large covers at `devicePixelRatio`:
+// every one it touches.
+QSize DevicePixels(QSizeF size, qreal devicePixelRatio);
 
-// A picture to draw ahead: what Kept takes, but the ratio, which is the screen's.
-struct PictureAhead {
-    const PictureRecipe* recipe;
-    QSizeF size;
-    QColor laidOn = Qt::transparent;
-};
+// Whether a picture is laid on `laidOn`: only on an opaque colour; any other leaves it
+// see-through.
+bool LaysPicture(QColor laidOn);
 
-// Draws those of `pictures` not kept yet, gathered here, side by side on Qt's thread pool, the
-// largest first, and keeps them as Kept would one after the other. Returns when all are kept.
-void DrawAhead(std::vector<PictureAhead> pictures, qreal devicePixelRatio);
-
-// Draws a picture as Kept does, without keeping it. Safe on any thread: it touches nothing but
-// its canvas and what `paint` touches.
+// Draws a picture: `designSize` scaled to fill exactly the device pixels `size` touches at
+// `devicePixelRatio`. An opaque `laidOn` lays the finished picture on that colour, as it would
+// lie on a widget of that colour, and makes it opaque: shown, it is copied rather than blended,
+// and nothing beneath it need be painted. Safe on any thread: it touches nothing but its canvas
+// and what `paint` touches.
 QImage Drawn(QSizeF designSize, QSizeF size, qreal devicePixelRatio, const Painter& paint,
              QColor laidOn = Qt::transparent);
-
-// The pictures kept: each name, with the colour it is laid on if any, and the size in device
-// pixels it is kept at.
-QHash<QString, QSize> KeptPictureSizes();
 
 // Draws `picture`, drawn for the device pixels of `painter`'s device, pixel for pixel with its
 // top-left corner at the device pixel nearest to `topLeft` (in the painter's coordinates): at a

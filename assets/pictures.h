@@ -1,15 +1,15 @@
 // The program's own pictures, drawn by code for the device pixels they fill: the size they are
 // shown at (logical pixels, the designed size below times the window's zoom, or any size for a
 // stretched picture) times the device pixel ratio of the screen. So they stay crisp at any zoom
-// and scaling; no finished picture is ever scaled. Each is a recipe, drawn and kept by Kept
-// (assets/picture_drawing.h).
+// and scaling; no finished picture is ever scaled. Each is a recipe, drawn by Drawn
+// (assets/picture_drawing.h) and kept by its shower's KeptPictures (assets/kept_pictures.h).
 #pragma once
 
 #include <QIcon>
 #include <QSizeF>
 
 #include "assets/design_pixels.h"
-#include "assets/picture_drawing.h"
+#include "assets/kept_pictures.h"
 #include "rules/game_state.h"
 #include "rules/window_design.h"
 #include "rules/window_ops.h"
@@ -54,9 +54,6 @@ extern const PictureRecipe kStartButtonPointedAt;
 // The two link banners below the board.
 extern const PictureRecipe kPartnerBanner;
 extern const PictureRecipe kHomePageBanner;
-
-// The bytes of the pictures kept for painting again.
-qint64 KeptPictureBytes();
 
 // The icon of every window: it lists the 16 and 32 pixel pictures, and draws any other size
 // when asked for one (the desktop entry's larger sizes).

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 
+#include "assets/kept_pictures.h"
 #include "assets/picture_drawing.h"
 #include "assets/pictures.h"
 #include "assets/tile_pictures.h"
@@ -60,14 +61,16 @@ void PaintTileFinish(QPainter& painter, bool highlighted) {
 // The finish of PaintTileFinish drawn once for the 36 faces of one look at one size, and laid
 // over each face's body, pixel on pixel: the rims' curves are the dearest part of a face to
 // draw. `size` and `devicePixelRatio` are the face's.
-QImage TileFinish(bool highlighted, QSizeF size, qreal devicePixelRatio) {
+QImage TileFinish(bool highlighted, QSizeF size, qreal devicePixelRatio, KeptPictures& kept) {
     static const std::array<PictureRecipe, 2> finishes = {
-        PlainRecipe(QStringLiteral("face/finish/n"), kTileFaceSize,
+        PlainRecipe(QStringLiteral("face/finish/n"), kTileFaceSize, Opacity::SeeThrough,
                     [](QPainter& painter) { PaintTileFinish(painter, false); }),
-        PlainRecipe(QStringLiteral("face/finish/h"), kTileFaceSize,
+        PlainRecipe(QStringLiteral("face/finish/h"), kTileFaceSize, Opacity::SeeThrough,
                     [](QPainter& painter) { PaintTileFinish(painter, true); }),
     };
-    return Kept(finishes[highlighted], size, devicePixelRatio);
+    // Each look's finish holds itself, at the size of the faces last gathered.
+    const PictureRecipe& finish = finishes[highlighted];
+    return kept.shown(&finish, finish, size, devicePixelRatio);
 }
 
 // Everything a face is painted from, gathered where kept pictures may be used, so that the
@@ -79,9 +82,9 @@ struct GatheredFace {
     QImage picture;   // the kind's picture, as large as it comes
 };
 
-GatheredFace GatherFace(Face face, QSizeF size, qreal devicePixelRatio) {
+GatheredFace GatherFace(Face face, QSizeF size, qreal devicePixelRatio, KeptPictures& kept) {
     return {TintOf(face.kind, face.highlighted),
-            TileFinish(face.highlighted, size, devicePixelRatio),
+            TileFinish(face.highlighted, size, devicePixelRatio, kept),
             devicePixelRatio * size.width() / kTileFaceSize.width(), TilePicture(face.kind)};
 }
 
@@ -114,10 +117,10 @@ QString FaceName(Face face) {
 }
 
 PictureRecipe FaceRecipe(Face face) {
-    return {FaceName(face), kTileFaceSize, [=](QSizeF size, qreal devicePixelRatio) -> Painter {
-                return [gathered = GatherFace(face, size, devicePixelRatio)](QPainter& painter) {
-                    PaintFace(painter, gathered);
-                };
+    return {FaceName(face), kTileFaceSize, Opacity::SeeThrough,
+            [=](QSizeF size, qreal devicePixelRatio, KeptPictures& kept) -> Painter {
+                return [gathered = GatherFace(face, size, devicePixelRatio, kept)](
+                           QPainter& painter) { PaintFace(painter, gathered); };
             }};
 }
 

@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 
 #include <algorithm>
+#include <map>
 
 #include "assets/picture_drawing.h"
 #include "assets/pictures.h"
@@ -34,28 +35,19 @@ void PaintIcon(QPainter& painter) {
     }
 }
 
-// Kept one per size: the window system asks for both listed sizes again and again.
-QImage IconPicture(int size) {
-    if (size < 1) {
-        return {};
-    }
-    const PictureRecipe icon = PlainRecipe(QStringLiteral("icon/%1").arg(size),
-                                           QSizeF(kDesignSize, kDesignSize), PaintIcon);
-    return Kept(icon, QSizeF(size, size), 1.0);
-}
-
 // Draws the icon at whatever size is asked for, when it is asked for. A window hands every
 // size its icon lists to the window system, so the icon lists only the two sizes windows
-// show; the larger pictures of the desktop entry are drawn only when they are exported.
+// show; the larger pictures of the desktop entry are drawn only when they are exported. Each
+// size drawn is kept by the icon: the window system asks for both listed sizes again and again.
 class DrawnIconEngine final : public QIconEngine {
   public:
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode /*mode*/,
                QIcon::State /*state*/) override {
-        painter->drawImage(rect, IconPicture(std::min(rect.width(), rect.height())));
+        painter->drawImage(rect, picture(std::min(rect.width(), rect.height())));
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
-        return QPixmap::fromImage(IconPicture(std::min(size.width(), size.height())));
+        return QPixmap::fromImage(picture(std::min(size.width(), size.height())));
     }
 
     QList<QSize> availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
@@ -63,6 +55,21 @@ class DrawnIconEngine final : public QIconEngine {
     }
 
     QIconEngine* clone() const override { return new DrawnIconEngine; }
+
+  private:
+    QImage picture(int size) {
+        if (size < 1) {
+            return {};
+        }
+        auto [kept, isNew] = pictures_.try_emplace(size);
+        if (isNew) {
+            kept->second =
+                Drawn(QSizeF(kDesignSize, kDesignSize), QSizeF(size, size), 1.0, PaintIcon);
+        }
+        return kept->second;
+    }
+
+    std::map<int, QImage> pictures_;
 };
 
 }  // namespace

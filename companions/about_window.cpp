@@ -118,7 +118,7 @@ void AboutWindow::BuildHeader() {
     icon->setAutoFillBackground(true);
     icon->setBackgroundRole(QPalette::Base);
     icon->setPixmap(QPixmap::fromImage(
-        Kept(*TileFace(Face::Normal(kIconKind)), kTileFaceSize, devicePixelRatioF())));
+        DrawnOnce(*TileFace(Face::Normal(kIconKind)), kTileFaceSize, devicePixelRatioF())));
     icon->adjustSize();
 
     QLabel* title = AddTextLabel(this, "lblTitle", PixelPlace(kTitlePlace),

@@ -13,6 +13,7 @@
 #include <cassert>
 
 #include "assets/pictures.h"
+#include "rules/tile_layout.h"
 #include "rules/window_design.h"
 #include "version.h"
 #include "window/caption_label.h"
@@ -36,14 +37,15 @@ struct ControlPicture {
     Beneath beneath;
 };
 
-// The pictures of the picture controls; Image3 has none. The banners lie on the bare
-// background; the countdown bar on its frame.
+// The pictures of the picture controls; Image3 has none. The countdown frame and the banners
+// lie on the bare background; the line pieces and the start picture over the board, the
+// countdown bar on its frame.
 constexpr std::array<ControlPicture, 10> kControlPictures = {{
     {Control::Image4, &kHorizontalLine, Beneath::OtherViews},
     {Control::Image5, &kVerticalLine, Beneath::OtherViews},
     {Control::Image6, &kHorizontalLine, Beneath::OtherViews},
     {Control::Image7, &kVerticalLine, Beneath::OtherViews},
-    {Control::Image9, &kCountdownFrame, Beneath::OtherViews},
+    {Control::Image9, &kCountdownFrame, Beneath::Background},
     {Control::Image10, &kCountdownBar, Beneath::OtherViews},
     {Control::Image11, &kStartButton, Beneath::OtherViews},
     {Control::Image12, &kStartButtonPointedAt, Beneath::OtherViews},
@@ -91,7 +93,10 @@ Form1::Form1(WebLauncher& launcher, CompanionWindows companions, RandomSource& r
     connect(surface_, &FormSurface::resized, this, [this] { LayOutDesign(surface_->size()); });
 }
 
-Form1::~Form1() = default;
+// The views go first, while the pictures they hold are still kept.
+Form1::~Form1() {
+    delete takeCentralWidget();
+}
 
 void Form1::CreateControls() {
     for (const ControlDesign& design : kControlDesigns) {
@@ -105,7 +110,7 @@ void Form1::CreateControls() {
         } else {
             const ControlPicture picture = PictureOf(design.control);
             widget = new PictureView(picture.recipe, design.kind == ControlKind::StretchedPicture,
-                                     picture.beneath, surface_);
+                                     picture.beneath, keptPictures_, surface_);
         }
         widget->setObjectName(QString::fromLatin1(design.name));
         controls_[Slot(design.control)] = widget;
@@ -147,7 +152,7 @@ void Form1::CreateTimers() {
 }
 
 TileView& Form1::CreateTileView(ViewIndex n) {
-    auto* view = new TileView(n, surface_);
+    auto* view = new TileView(n, keptPictures_, surface_);
     view->setObjectName(QStringLiteral("Image2_%1").arg(n));
     view->stackUnder(&controlWidget(Control::Image3));
     connect(view, &PictureView::clicked, this, [this, n] { Image2_Click(n); });
@@ -155,32 +160,18 @@ TileView& Form1::CreateTileView(ViewIndex n) {
     return *view;
 }
 
-// Every tile view is made now, hidden, showing the kind its cell holds; the first deal shows
-// them. The first column starts one template width from the left edge, and every step to the
-// right or down is the size of the tile's picture.
+// Every tile view is made now at its place, hidden, showing the kind its cell holds; the first
+// deal shows them. Only the template shows from the start.
 void Form1::LayOutTileViews() {
-    tilePlaces_[0] = kTemplatePlace;
-    CreateTileView(0);
-    Place(View::Tile(0));
-    tileViews_[0]->show();
-
-    const TwipsRect& origin = tilePlaces_[0];
-    Twips x = origin.left + origin.width;
-    Twips y = origin.top;
-    for (std::int32_t row = 1; row <= kPlayRows; ++row) {
-        for (std::int32_t col = 1; col <= kPlayCols; ++col) {
-            const ViewIndex n = CellToIndex(row, col);
-            TileView& view = CreateTileView(n);
+    for (ViewIndex n = 0; n <= kTileCount; ++n) {
+        TileView& view = CreateTileView(n);
+        tilePlaces_[static_cast<std::size_t>(n)] = TilePlace(n);
+        Place(View::Tile(n));
+        if (n == 0) {
+            view.show();
+        } else {
             view.hide();
-            view.setFace(Face::Normal(game_.state().board.at(row, col)));
-            TwipsRect& place = tilePlaces_[static_cast<std::size_t>(n)];
-            place = {x, y, kTileWidth, kTileHeight};
-            Place(View::Tile(n));
-            const bool lastColumn = n % kPlayCols == 0;
-            x = lastColumn ? origin.left + origin.width : place.left + place.width;
-            if (lastColumn) {
-                y = place.top + place.height;
-            }
+            view.setFace(Face::Normal(game_.state().board.at(IndexToCell(n))));
         }
     }
 }
@@ -245,12 +236,16 @@ void Form1::LayOutDesign(QSize client) {
     }
 }
 
-// Every face on the board and both banners are drawn anew at a new zoom; drawn together before
-// the repaint they share the cores, where the views would draw them one after the other.
+// Every face on the board, both banners and the start picture while it shows are drawn anew at
+// a new zoom; drawn together before the repaint they share the cores, where the views would
+// draw them one after the other.
 void Form1::DrawBoardPicturesAhead() {
     std::vector<PictureAhead> pictures;
-    for (const Control banner : {Control::Image13, Control::Image14}) {
-        pictures.push_back(static_cast<const PictureView&>(controlWidget(banner)).ahead());
+    for (const Control control :
+         {Control::Image11, Control::Image12, Control::Image13, Control::Image14}) {
+        if (isShown(View::Of(control))) {
+            pictures.push_back(static_cast<const PictureView&>(controlWidget(control)).ahead());
+        }
     }
     for (ViewIndex n = 1; n <= kTileCount; ++n) {
         const TileView& view = tileView(n);
@@ -258,7 +253,7 @@ void Form1::DrawBoardPicturesAhead() {
             pictures.push_back(view.ahead());
         }
     }
-    DrawAhead(std::move(pictures), surface_->devicePixelRatioF());
+    keptPictures_.drawAhead(std::move(pictures), surface_->devicePixelRatioF());
 }
 
 void Form1::Image11_MouseMove() {

@@ -19,6 +19,7 @@
 #include <array>
 #include <string>
 
+#include "assets/kept_pictures.h"
 #include "companions/web_launcher.h"
 #include "rules/clock.h"
 #include "rules/game.h"
@@ -54,6 +55,9 @@ class Form1 final : public QMainWindow, public WindowOps {
 
     // The zoom and origin at which the design is laid out now.
     const DesignZoom& designZoom() const { return zoom_; }
+
+    // The pictures its views show, kept for painting again.
+    const KeptPictures& keptPictures() const { return keptPictures_; }
 
     // The widgets, for the program's tools and tests.
     TileView& tileView(ViewIndex n) const;
@@ -130,6 +134,8 @@ class Form1 final : public QMainWindow, public WindowOps {
     WebLauncher& launcher_;
     CompanionWindows companions_;
     Game game_;
+    // Outlives the views, which let go of their pictures as they go.
+    KeptPictures keptPictures_;
 
     FormSurface* surface_ = nullptr;
     DesignZoom zoom_;

@@ -7,12 +7,14 @@
 // picture is laid on that colour and the view is opaque (Qt::WA_OpaquePaintEvent): it paints
 // every pixel of itself, the colour where its picture falls short of it, and Qt paints nothing
 // beneath it. Beneath any other background (a gradient, a see-through colour, a style's own
-// drawing) or other views, its picture stays see-through and what lies beneath shows.
+// drawing) or other views, its picture stays see-through and what lies beneath shows, unless
+// its recipe says the picture is opaque and it is stretched over the whole view, as the
+// countdown bar over its frame: then the view is opaque wherever it lies.
 #pragma once
 
 #include <QWidget>
 
-#include "assets/picture_drawing.h"
+#include "assets/kept_pictures.h"
 
 namespace tessarin {
 
@@ -23,8 +25,13 @@ class PictureView : public QWidget {
     Q_OBJECT
 
   public:
-    // `recipe` may be null: a control without a picture shows nothing.
-    PictureView(const PictureRecipe* recipe, bool stretched, Beneath beneath, QWidget* parent);
+    // `recipe` may be null: a control without a picture shows nothing. Its pictures are kept
+    // in `kept`, which outlives it.
+    PictureView(const PictureRecipe* recipe, bool stretched, Beneath beneath, KeptPictures& kept,
+                QWidget* parent);
+    ~PictureView() override;
+    PictureView(const PictureView&) = delete;
+    PictureView& operator=(const PictureView&) = delete;
 
     const PictureRecipe* recipe() const { return recipe_; }
 
@@ -34,7 +41,8 @@ class PictureView : public QWidget {
     void setPictureSize(QSizeF size);
     QSizeF pictureSize() const { return pictureSize_; }
 
-    // Its picture as it paints it, for drawing ahead; the recipe is null when it shows none.
+    // Its picture as it paints it, for drawing ahead into its KeptPictures; the recipe is null
+    // when it shows none.
     PictureAhead ahead() const;
 
   signals:
@@ -52,8 +60,11 @@ class PictureView : public QWidget {
 
   private:
     void decideLaying();
+    void pictureChanged();
+    bool isLaid() const;
 
     const PictureRecipe* recipe_;
+    KeptPictures& kept_;
     bool stretched_;
     Beneath beneath_;
     QSizeF pictureSize_;

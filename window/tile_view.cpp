@@ -5,8 +5,8 @@
 
 namespace tessarin {
 
-TileView::TileView(ViewIndex index, QWidget* parent)
-    : PictureView(nullptr, false, Beneath::Background, parent), index_(index) {}
+TileView::TileView(ViewIndex index, KeptPictures& kept, QWidget* parent)
+    : PictureView(nullptr, false, Beneath::Background, kept, parent), index_(index) {}
 
 // A highlight leaves the tile what it was; another kind makes it another tile.
 void TileView::setFace(Face face) {

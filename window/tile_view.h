@@ -16,7 +16,7 @@ class TileView final : public PictureView {
     Q_OBJECT
 
   public:
-    TileView(ViewIndex index, QWidget* parent);
+    TileView(ViewIndex index, KeptPictures& kept, QWidget* parent);
 
     ViewIndex index() const { return index_; }
     Face face() const { return face_; }

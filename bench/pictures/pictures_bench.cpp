@@ -23,40 +23,45 @@ constexpr int kZoomsInTenThousandths[] = {9956, 15242, 31101};
 constexpr qreal kShorter = 0.98;
 
 // The 36 faces of a dealt board and both banners at zoom `z`, laid on black as the board has
-// them.
+// them, each held by a view of its own (here told apart by its recipe).
 std::vector<PictureAhead> BoardPictures(qreal z) {
     std::vector<PictureAhead> pictures;
     for (const PictureRecipe* banner : {&kPartnerBanner, &kHomePageBanner}) {
-        pictures.push_back({banner, QSizeF(kBannerSize) * z, Qt::black});
+        pictures.push_back({banner, banner, QSizeF(kBannerSize) * z, Qt::black});
     }
     for (Kind kind = 1; kind <= kKindCount; ++kind) {
-        pictures.push_back({TileFace(Face::Normal(kind)), QSizeF(kTileFaceSize) * z, Qt::black});
+        const PictureRecipe* face = TileFace(Face::Normal(kind));
+        pictures.push_back({face, face, QSizeF(kTileFaceSize) * z, Qt::black});
     }
     return pictures;
 }
 
-// Draws the board's pictures at the zoom of `state`, and at the next size down, in turns.
+// Draws the board's pictures into `kept` at the zoom of `state`, and at the next size down, in
+// turns.
 template <typename Draw>
 void DrawBoardPictures(benchmark::State& state, Draw draw) {
     const qreal zoom = static_cast<qreal>(state.range(0)) / 10000;
+    KeptPictures kept;
     bool shorter = false;
     for (auto _ : state) {
-        draw(BoardPictures(shorter ? zoom * kShorter : zoom));
+        draw(kept, BoardPictures(shorter ? zoom * kShorter : zoom));
         shorter = !shorter;
     }
 }
 
 void BM_DrawBoardPicturesTogether(benchmark::State& state) {
-    DrawBoardPictures(
-        state, [](std::vector<PictureAhead> pictures) { DrawAhead(std::move(pictures), 1.0); });
+    DrawBoardPictures(state, [](KeptPictures& kept, std::vector<PictureAhead> pictures) {
+        kept.drawAhead(std::move(pictures), 1.0);
+    });
 }
 
 // The same pictures drawn one after the other on this thread, as the views would draw them
 // when painted if none were drawn ahead.
 void BM_DrawBoardPicturesInTurn(benchmark::State& state) {
-    DrawBoardPictures(state, [](const std::vector<PictureAhead>& pictures) {
+    DrawBoardPictures(state, [](KeptPictures& kept, const std::vector<PictureAhead>& pictures) {
         for (const PictureAhead& picture : pictures) {
-            benchmark::DoNotOptimize(Kept(*picture.recipe, picture.size, 1.0, picture.laidOn));
+            benchmark::DoNotOptimize(
+                kept.shown(picture.holder, *picture.recipe, picture.size, 1.0, picture.laidOn));
         }
     });
 }

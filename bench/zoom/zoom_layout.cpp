@@ -136,7 +136,7 @@ int Run(int rounds, int pauseMs) {
         bench::TimeResize(floor, maximized).relayoutMs < 0) {
         return 1;
     }
-    const qint64 keptOneSize = KeptPictureBytes();
+    const qint64 keptOneSize = form.keptPictures().bytes();
     const bench::ResizeSeries series = bench::TimeResizes(form, floor, maximized, rounds);
     if (series.zoomChanges.empty()) {
         return 1;
@@ -153,7 +153,7 @@ int Run(int rounds, int pauseMs) {
     print("ratio", series.zoomChanges, bench::GameToFloor);
     print("kept_ratio", series.widthChanges, bench::GameToFloor);
     std::printf("kept_one_size %lld\n", static_cast<long long>(keptOneSize));
-    std::printf("kept_after_resizes %lld\n", static_cast<long long>(KeptPictureBytes()));
+    std::printf("kept_after_resizes %lld\n", static_cast<long long>(form.keptPictures().bytes()));
     return 0;
 }
 

@@ -80,8 +80,9 @@ void AboutWindowTest::opensWithItsDesignedLooks() {
     QVERIFY(!window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 
     const QLabel* icon = Label(window, "picIcon");
-    const QImage face = Kept(*TileFace(Face::Normal(12)), kTileFaceSize, icon->devicePixelRatioF())
-                            .convertToFormat(QImage::Format_ARGB32);
+    const QImage face =
+        DrawnOnce(*TileFace(Face::Normal(12)), kTileFaceSize, icon->devicePixelRatioF())
+            .convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(icon->pixmap().toImage().convertToFormat(QImage::Format_ARGB32), face);
     QCOMPARE(icon->geometry(), QRect(16, 16, 42, 52));
 

@@ -279,6 +279,10 @@ struct LevelEndCase {
     std::int32_t levelAfter;
 };
 
+void PrintTo(const LevelEndCase& c, std::ostream* out) {
+    *out << "level " << c.level << " after " << c.played / 1000 << " s";
+}
+
 class LastPair : public ::testing::TestWithParam<LevelEndCase> {};
 
 TEST_P(LastPair, EndsTheBoardInTimeOrTooLate) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "rules/game.h"
+#include "rules/tile_layout.h"
 #include "rules/window_design.h"
 
 namespace tessarin {
@@ -45,13 +46,12 @@ FakeWindow::FakeWindow() {
         controls_[Slot(design.control)] = {place.left, place.top, place.width, place.height,
                                            design.shown};
     }
-    const TwipsRect& origin = kTemplatePlace;
-    tiles_[0] = {origin.left, origin.top, origin.width, origin.height, true};
+    for (ViewIndex n = 0; n <= kTileCount; ++n) {
+        const TwipsRect place = TilePlace(n);
+        tiles_[Slot(n)] = {place.left, place.top, place.width, place.height, false};
+    }
+    tiles_[0].shown = true;
     for (ViewIndex n = 1; n <= kTileCount; ++n) {
-        const Cell cell = IndexToCell(n);
-        tiles_[Slot(n)] = {origin.left + origin.width + kTileWidth * (cell.col - 1),
-                           origin.top + kTileHeight * (cell.row - 1), kTileWidth, kTileHeight,
-                           false};
         faces_[Slot(n)] = Face::Normal(OrderedKind(n));
     }
     menuEnabled_.fill(true);

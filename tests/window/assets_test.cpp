@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 
 #include <algorithm>
@@ -25,7 +26,7 @@ QImage ImageOf(const QImage& picture) {
 
 // The face of `kind` at `size`.
 QImage FacePicture(Kind kind, bool highlighted, QSizeF size, qreal ratio) {
-    return Kept(*TileFace({kind, highlighted}), size, ratio);
+    return DrawnOnce(*TileFace({kind, highlighted}), size, ratio);
 }
 
 // Mean difference per channel of two images of one size, 0..255.
@@ -43,6 +44,67 @@ double MeanDifference(const QImage& a, const QImage& b) {
 }
 
 // The tile's background near its bottom left corner, inside the frame and below the picture.
+// Whether any pixel of a picture is neither transparent nor grey.
+bool HasColour(const QImage& picture) {
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            if (pixel.alpha() > 0 && pixel.hslSaturation() > 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The smallest rectangle that holds every pixel of `picture` that is not see-through.
+QRect InkOf(const QImage& picture) {
+    QRect ink;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(picture.pixel(x, y)) > 0) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return ink;
+}
+
+// Below this mean difference per channel, a face shows the emoji as text drawn with the emoji
+// font shows it: both are scaled from the same bitmap, but apart, and may differ a little.
+constexpr double kSameEmoji = 12.0;
+
+// How far a face (40 x 50 at ratio 1) is from showing `emoji`, drawn as text on a see-through
+// image, in the middle of the tile's body (19, 24): the mean difference per channel over the
+// emoji's opaque pixels, at the best of the places a pixel either way of the middle.
+double EmojiDifference(const QImage& face, const QImage& emoji) {
+    const QRect ink = InkOf(emoji);
+    const QPoint middle = QPoint(19, 24) - QPoint(ink.width() / 2, ink.height() / 2);
+    double best = 255;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QPoint offset = middle + QPoint(dx, dy) - ink.topLeft();
+            double total = 0;
+            int pixels = 0;
+            for (int y = ink.top(); y <= ink.bottom(); ++y) {
+                for (int x = ink.left(); x <= ink.right(); ++x) {
+                    const QColor drawn = emoji.pixelColor(x, y);
+                    if (drawn.alpha() < 255) {
+                        continue;
+                    }
+                    const QColor shown = face.pixelColor(QPoint(x, y) + offset);
+                    total += std::abs(drawn.red() - shown.red()) +
+                             std::abs(drawn.green() - shown.green()) +
+                             std::abs(drawn.blue() - shown.blue());
+                    ++pixels;
+                }
+            }
+            best = std::min(best, total / (3.0 * std::max(pixels, 1)));
+        }
+    }
+    return best;
+}
+
 double BackgroundLightness(const QImage& face) {
     const qreal ratio = face.devicePixelRatio();
     return face.pixelColor(static_cast<int>(5 * ratio), static_cast<int>(43 * ratio)).lightnessF();
@@ -67,6 +129,7 @@ class AssetsTest : public QObject {
   private slots:
     void tileFacesAreDistinctAndCrisp_data();
     void tileFacesAreDistinctAndCrisp();
+    void facesShowTheEmojiFontsOwnPictures();
     void blankFaceOfAnEmptyCell();
     void controlPicturesHaveTheirSizesAndColours();
     void zoomedPicturesFillTheirDevicePixels();
@@ -78,6 +141,7 @@ class AssetsTest : public QObject {
     void picturesLaidOnTheBoardAreHowTheyShowThere();
     void picturesDrawnTogetherAreThePicturesDrawnAlone_data();
     void picturesDrawnTogetherAreThePicturesDrawnAlone();
+    void picturesAreKeptWhileTheirViewsShowThem();
     void windowIconHasTheSmallSizes();
     void chineseFontsFallBackToInstalledFonts();
     void boldIsDrawnFromTheRegularFace();
@@ -115,6 +179,34 @@ void AssetsTest::tileFacesAreDistinctAndCrisp() {
     }
 }
 
+// The faces show Noto Color Emoji's own pictures: where the system has that font and draws it
+// in colour, the apple's face shows the apple as text drawn with the font shows it. The game
+// itself never asks for the font; only this comparison does.
+void AssetsTest::facesShowTheEmojiFontsOwnPictures() {
+    QFont emoji(QStringLiteral("Noto Color Emoji"));
+    emoji.setPixelSize(28);
+    emoji.setStyleStrategy(QFont::NoFontMerging);
+    QImage text(40, 40, QImage::Format_ARGB32_Premultiplied);
+    text.fill(Qt::transparent);
+    QPainter painter(&text);
+    painter.setFont(emoji);
+    painter.drawText(text.rect(), Qt::AlignCenter, QString::fromUcs4(U"\U0001F34E", 1));
+    painter.end();
+    if (!HasColour(text)) {
+        QSKIP("Noto Color Emoji is not here to compare with, or not drawn in colour.");
+    }
+    // The apple's face shows the apple as that text shows it, in the middle of the tile; the
+    // banana's face does not.
+    const auto difference = [&](Kind kind) {
+        return EmojiDifference(ImageOf(FacePicture(kind, false, kTileFaceSize, 1.0)),
+                               ImageOf(text));
+    };
+    const double apple = difference(1);
+    QVERIFY2(apple < kSameEmoji, qPrintable(QString::number(apple)));
+    const double banana = difference(2);
+    QVERIFY2(banana > 2 * kSameEmoji, qPrintable(QString::number(banana)));
+}
+
 void AssetsTest::blankFaceOfAnEmptyCell() {
     QCOMPARE(TileFace(Face::Blank()), nullptr);
     QCOMPARE(TileFace(Face::Highlighted(kEmpty)), nullptr);
@@ -124,7 +216,7 @@ void AssetsTest::controlPicturesHaveTheirSizesAndColours() {
     const auto colourAt = [](const QImage& picture, int x, int y) {
         return picture.pixelColor(x, y);
     };
-    const QImage frame = Kept(kCountdownFrame, kCountdownFrameSize, 1.0);
+    const QImage frame = DrawnOnce(kCountdownFrame, kCountdownFrameSize, 1.0);
     QCOMPARE(frame.size(), QSize(306, 21));
     QCOMPARE(colourAt(frame, 0, 10), QColor(Qt::black));
     QVERIFY(colourAt(frame, 3, 10).red() > 200 && colourAt(frame, 3, 10).green() < 40);
@@ -132,20 +224,20 @@ void AssetsTest::controlPicturesHaveTheirSizesAndColours() {
     QVERIFY(colourAt(frame, 302, 10).green() > 150 && colourAt(frame, 302, 10).red() < 40);
 
     // The bar starts two thirds of a pixel wide and grows over the frame.
-    QCOMPARE(Kept(kCountdownBar, kCountdownBarSize, 1.0).size(), QSize(1, 16));
-    const QImage bar = Kept(kCountdownBar, QSizeF(43, 16), 1.0);
+    QCOMPARE(DrawnOnce(kCountdownBar, kCountdownBarSize, 1.0).size(), QSize(1, 16));
+    const QImage bar = DrawnOnce(kCountdownBar, QSizeF(43, 16), 1.0);
     QCOMPARE(colourAt(bar, 20, 8), QColor(Qt::black));
 
-    const QImage across = Kept(kHorizontalLine, kHorizontalLineSize, 1.0);
+    const QImage across = DrawnOnce(kHorizontalLine, kHorizontalLineSize, 1.0);
     QCOMPARE(across.size(), QSize(56, 7));
     QVERIFY(colourAt(across, 4, 0).red() > 200 && colourAt(across, 4, 0).green() < 60);
     QVERIFY(colourAt(across, 4, 6).red() > 200 && colourAt(across, 4, 6).green() > 190);
-    const QImage down = Kept(kVerticalLine, kVerticalLineSize, 1.0);
+    const QImage down = DrawnOnce(kVerticalLine, kVerticalLineSize, 1.0);
     QCOMPARE(down.size(), QSize(7, 40));
     QVERIFY(colourAt(down, 0, 4).green() < 60 && colourAt(down, 6, 4).green() > 190);
 
-    const QImage start = Kept(kStartButton, kStartPictureSize, 1.0);
-    const QImage pointed = Kept(kStartButtonPointedAt, kStartPointedAtSize, 1.0);
+    const QImage start = DrawnOnce(kStartButton, kStartPictureSize, 1.0);
+    const QImage pointed = DrawnOnce(kStartButtonPointedAt, kStartPointedAtSize, 1.0);
     QCOMPARE(start.size(), QSize(205, 89));
     QCOMPARE(pointed.size(), QSize(215, 89));
     QCOMPARE(colourAt(start, 1, 1), QColor(Qt::black));
@@ -154,18 +246,19 @@ void AssetsTest::controlPicturesHaveTheirSizesAndColours() {
     // The rim of the pointed-at look is the brighter one.
     QVERIFY(colourAt(pointed, 100, 9).lightness() > colourAt(start, 100, 9).lightness() + 60);
 
-    QCOMPARE(Kept(kPartnerBanner, kBannerSize, 1.0).size(), QSize(460, 89));
-    QCOMPARE(Kept(kHomePageBanner, kBannerSize, 1.0).size(), QSize(460, 89));
-    QVERIFY(Kept(kPartnerBanner, kBannerSize, 1.0) != Kept(kHomePageBanner, kBannerSize, 1.0));
-    QCOMPARE(Kept(kPartnerBanner, kBannerSize, 2.0).size(), QSize(920, 178));
+    QCOMPARE(DrawnOnce(kPartnerBanner, kBannerSize, 1.0).size(), QSize(460, 89));
+    QCOMPARE(DrawnOnce(kHomePageBanner, kBannerSize, 1.0).size(), QSize(460, 89));
+    QVERIFY(DrawnOnce(kPartnerBanner, kBannerSize, 1.0) !=
+            DrawnOnce(kHomePageBanner, kBannerSize, 1.0));
+    QCOMPARE(DrawnOnce(kPartnerBanner, kBannerSize, 2.0).size(), QSize(920, 178));
 }
 
 // A zoomed picture is drawn for the device pixels it covers: its size times the ratio, the
 // partial pixel included.
 void AssetsTest::zoomedPicturesFillTheirDevicePixels() {
-    QCOMPARE(Kept(kStartButton, QSizeF(kStartPictureSize) * 1.5, 2.0).size(), QSize(615, 267));
+    QCOMPARE(DrawnOnce(kStartButton, QSizeF(kStartPictureSize) * 1.5, 2.0).size(), QSize(615, 267));
     QCOMPARE(FacePicture(1, false, QSizeF(27.5, 34.4), 1.0).size(), QSize(28, 35));
-    QCOMPARE(Kept(kStartButton, QSizeF(kStartPictureSize) * 1.5, 2.0).devicePixelRatio(), 2.0);
+    QCOMPARE(DrawnOnce(kStartButton, QSizeF(kStartPictureSize) * 1.5, 2.0).devicePixelRatio(), 2.0);
     // A size a rounding error past a whole pixel is that pixel, not one more.
     QCOMPARE(FacePicture(1, false, QSizeF(124.000000001, 155.0), 1.0).size(), QSize(124, 155));
 }
@@ -181,7 +274,7 @@ void AssetsTest::bannerTilesAreTheBoardsFacesOnWholePixels() {
     QFETCH(qreal, zoom);
     QFETCH(qreal, ratio);
     constexpr Kind kPanda = 14;
-    const QImage banner = ImageOf(Kept(kPartnerBanner, QSizeF(kBannerSize) * zoom, ratio));
+    const QImage banner = ImageOf(DrawnOnce(kPartnerBanner, QSizeF(kBannerSize) * zoom, ratio));
     const QImage face = ImageOf(FacePicture(kPanda, false, QSizeF(kTileFaceSize) * zoom, ratio));
     const QPoint place(static_cast<int>(std::round(310 * zoom * ratio)),
                        static_cast<int>(std::round(19.5 * zoom * ratio)));
@@ -212,7 +305,7 @@ void AssetsTest::bannersCarryTheirHeadlinesWhole() {
     const auto tilesLeft = static_cast<int>(310 * scale);
     const QSizeF size = QSizeF(kBannerSize) * zoom;
     for (const QImage& picture :
-         {Kept(kPartnerBanner, size, ratio), Kept(kHomePageBanner, size, ratio)}) {
+         {DrawnOnce(kPartnerBanner, size, ratio), DrawnOnce(kHomePageBanner, size, ratio)}) {
         const QImage banner = ImageOf(picture);
         QRect ink;
         int inked = 0;
@@ -258,17 +351,20 @@ void AssetsTest::picturesLaidOnTheBoardAreHowTheyShowThere() {
         {&kPartnerBanner, bannerSize},
         {&kHomePageBanner, bannerSize},
     };
+    KeptPictures kept;
+    const int laidView = 0;
+    const int seeThroughView = 0;
     for (const auto& [recipe, size] : pictures) {
-        const QImage laid = Kept(*recipe, size, ratio, board);
+        const QImage laid = kept.shown(&laidView, *recipe, size, ratio, board);
         QVERIFY(!laid.hasAlphaChannel());
-        const QImage seeThrough = Kept(*recipe, size, ratio);
+        const QImage seeThrough = kept.shown(&seeThroughView, *recipe, size, ratio);
         QVERIFY(seeThrough.cacheKey() != laid.cacheKey());
         QCOMPARE(laid.devicePixelRatio(), ratio);
         QImage beneath(laid.size(), QImage::Format_RGB32);
         beneath.setDevicePixelRatio(ratio);
         beneath.fill(board);
         QCOMPARE(ImageOf(laid), ShownOver(seeThrough, beneath));
-        QCOMPARE(Kept(*recipe, size, ratio, board).cacheKey(), laid.cacheKey());
+        QCOMPARE(kept.shown(&laidView, *recipe, size, ratio, board).cacheKey(), laid.cacheKey());
     }
 }
 
@@ -276,10 +372,11 @@ void AssetsTest::picturesDrawnTogetherAreThePicturesDrawnAlone_data() {
     AddZoomsAndRatios();
 }
 
-// Faces and banners drawn side by side on the thread pool are the very pictures each would be
-// drawn alone, and are kept as those are: in place of the pictures of another size, under the
-// same names, so that what is kept comes back to what drawing alone keeps. A face asked for by
-// two views is drawn once.
+// Faces, banners and the start button drawn side by side on the thread pool are the very
+// pictures each would be drawn alone, and are kept as those are: for their views, in place of
+// the pictures of another size, so that what is kept comes back to what drawing alone keeps. A
+// face asked for by two views is drawn once. No painter touches a font, which another thread
+// may use meanwhile.
 void AssetsTest::picturesDrawnTogetherAreThePicturesDrawnAlone() {
     QFETCH(qreal, zoom);
     QFETCH(qreal, ratio);
@@ -289,30 +386,71 @@ void AssetsTest::picturesDrawnTogetherAreThePicturesDrawnAlone() {
     const QSizeF bannerSize = QSizeF(kBannerSize) * zoom;
     const QColor board(Qt::black);
     constexpr qreal kLarger = 1.5;
+    // One view per picture: the faces' views by their place in the list, the others' by their
+    // recipes.
+    const auto views = [&](qreal scale) {
+        std::vector<PictureAhead> pictures;
+        for (const Face& face : faces) {
+            pictures.push_back({&face, TileFace(face), faceSize * scale, board});
+        }
+        for (const PictureRecipe* banner : {&kPartnerBanner, &kHomePageBanner}) {
+            pictures.push_back({banner, banner, bannerSize * scale, board});
+        }
+        pictures.push_back(
+            {&kStartButton, &kStartButton, QSizeF(kStartPictureSize) * zoom * scale, board});
+        return pictures;
+    };
+    KeptPictures kept;
     const auto drawAll = [&](qreal scale) {
         QList<QImage> pictures;
-        for (const Face face : faces) {
-            pictures.append(ImageOf(Kept(*TileFace(face), faceSize * scale, ratio, board)));
+        for (const PictureAhead& view : views(scale)) {
+            pictures.append(kept.shown(view.holder, *view.recipe, view.size, ratio, view.laidOn));
         }
-        pictures.append(ImageOf(Kept(kPartnerBanner, bannerSize * scale, ratio, board)));
-        pictures.append(ImageOf(Kept(kHomePageBanner, bannerSize * scale, ratio, board)));
         return pictures;
     };
     const QList<QImage> alone = drawAll(1.0);
-    const QHash<QString, QSize> keptAlone = KeptPictureSizes();
+    const QStringList keptAlone = kept.kept();
     drawAll(kLarger);
-    QVERIFY(KeptPictureSizes() != keptAlone);
+    QVERIFY(kept.kept() != keptAlone);
 
-    std::vector<PictureAhead> ahead;
-    for (const Face face : faces) {
-        ahead.push_back({TileFace(face), faceSize, board});
+    kept.drawAhead(views(1.0), ratio);
+    QCOMPARE(kept.kept(), keptAlone);
+    const QList<QImage> shownAfter = drawAll(1.0);
+    QCOMPARE(shownAfter.size(), alone.size());
+    for (qsizetype i = 0; i < alone.size(); ++i) {
+        QCOMPARE(ImageOf(shownAfter[i]), ImageOf(alone[i]));
     }
-    ahead.push_back({&kPartnerBanner, bannerSize, board});
-    ahead.push_back({&kHomePageBanner, bannerSize, board});
-    DrawAhead(std::move(ahead), ratio);
+}
 
-    QCOMPARE(KeptPictureSizes(), keptAlone);
-    QCOMPARE(drawAll(1.0), alone);
+// Two views of one recipe at two sizes keep a picture each, neither drawn again while its view
+// shows it; a view that goes through many sizes keeps only the last; a picture that two views
+// show stays until neither does.
+void AssetsTest::picturesAreKeptWhileTheirViewsShowThem() {
+    KeptPictures kept;
+    const int upper = 0;
+    const int lower = 0;
+    const QSizeF shortPiece(56, 7);
+    const QSizeF longPiece(96, 7);
+    const QImage upperPicture = kept.shown(&upper, kHorizontalLine, shortPiece, 1.0);
+    const QImage lowerPicture = kept.shown(&lower, kHorizontalLine, longPiece, 1.0);
+    QCOMPARE(kept.shown(&upper, kHorizontalLine, shortPiece, 1.0).cacheKey(),
+             upperPicture.cacheKey());
+    QCOMPARE(kept.shown(&lower, kHorizontalLine, longPiece, 1.0).cacheKey(),
+             lowerPicture.cacheKey());
+    QCOMPARE(kept.kept().size(), 2);
+
+    for (qreal length = 10; length < 200; length += 7.5) {
+        kept.shown(&upper, kHorizontalLine, QSizeF(length, 7), 1.0);
+    }
+    QCOMPARE(kept.kept().size(), 2);
+
+    QCOMPARE(kept.shown(&upper, kHorizontalLine, longPiece, 1.0).cacheKey(),
+             lowerPicture.cacheKey());
+    QCOMPARE(kept.kept().size(), 1);
+    kept.letGo(&lower);
+    QCOMPARE(kept.kept().size(), 1);
+    kept.letGo(&upper);
+    QCOMPARE(kept.kept(), QStringList());
 }
 
 // Windows hand every listed size to the window system, so only the two small ones are listed;

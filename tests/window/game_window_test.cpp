@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
@@ -14,7 +15,7 @@
 #include <array>
 #include <cstddef>
 
-#include "assets/picture_drawing.h"
+#include "assets/kept_pictures.h"
 #include "rules/window_design.h"
 #include "tests/window/source_over.h"
 #include "window/picture_view.h"
@@ -43,6 +44,8 @@ class GameWindowTest : public QObject {
     void menuStartLeavesTheStartPicture();
     void noTimerRunsBeforeTheFirstDeal();
     void countdownTickRepaintsOnlyTheBar();
+    void countdownTicksLeaveTheFrameBeneathTheBarUnpainted();
+    void countdownTickThatMovesNoPixelPaintsNothing();
     void viewsOnTheBareBackgroundPaintEveryPixel();
     void viewsShowTheBackgroundBeneathThem_data();
     void viewsShowTheBackgroundBeneathThem();
@@ -365,6 +368,8 @@ class PaintedArea : public QObject {
     PaintedArea& operator=(const PaintedArea&) = delete;
 
     QRegion area;
+    // The paint events each widget had.
+    QHash<const QWidget*, int> paints;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -373,6 +378,7 @@ class PaintedArea : public QObject {
             (widget == &window_ || window_.isAncestorOf(widget))) {
             const QRegion painted = static_cast<QPaintEvent*>(event)->region();
             area += painted.translated(widget->mapTo(&window_, QPoint(0, 0)));
+            ++paints[widget];
         }
         return false;
     }
@@ -400,9 +406,56 @@ void GameWindowTest::countdownTickRepaintsOnlyTheBar() {
     QCOMPARE(painted.area.subtracted(QRegion(before).united(after)), QRegion());
 }
 
-// Nothing beneath a dealt tile or a banner is painted, so each paints every pixel of its view:
-// its picture laid on the window's background, and that background where the picture falls
-// short of the view, as it may by a device pixel at some ratios.
+// The bar is solid: as it grows over its frame once a second, the frame beneath it is not
+// painted again, only the bar. (The first tick moves the bar off the pixel its starting width
+// was rounded up to, which the frame must paint again.)
+void GameWindowTest::countdownTicksLeaveTheFrameBeneathTheBarUnpainted() {
+    WindowUnderTest window;
+    QVERIFY(window.Show());
+    Form1& form = *window.form;
+    form.menuAction(MenuItem::hard1).trigger();
+    form.game().TimerTick(Timer::Timer4);
+    QTest::qWait(200);
+    const QWidget& bar = form.controlWidget(Control::Image10);
+    const QRect before = bar.geometry();
+    PaintedArea painted(form);
+    for (int tick = 0; tick < 3; ++tick) {
+        const QRect covered = bar.geometry();
+        form.game().TimerTick(Timer::Timer4);
+        QTest::qWait(100);
+        QVERIFY(bar.geometry().contains(covered));
+    }
+    QVERIFY(bar.geometry() != before);
+    QVERIFY(painted.paints.value(&bar) > 0);
+    QCOMPARE(painted.paints.value(&form.controlWidget(Control::Image9)), 0);
+}
+
+// The bar grows by less than a pixel a tick at zoom 1: a tick that leaves its pixels as they
+// were wakes nothing to paint.
+void GameWindowTest::countdownTickThatMovesNoPixelPaintsNothing() {
+    WindowUnderTest window;
+    QVERIFY(window.Show());
+    Form1& form = *window.form;
+    form.menuAction(MenuItem::hard1).trigger();
+    QTest::qWait(200);
+    const QWidget& bar = form.controlWidget(Control::Image10);
+    int ticksInPlace = 0;
+    for (int tick = 0; tick < 6; ++tick) {
+        const QRect covered = bar.geometry();
+        PaintedArea painted(form);
+        form.game().TimerTick(Timer::Timer4);
+        QTest::qWait(100);
+        if (bar.geometry() == covered) {
+            ++ticksInPlace;
+            QCOMPARE(painted.paints.value(&bar), 0);
+        }
+    }
+    QVERIFY(ticksInPlace > 0);
+}
+
+// Nothing beneath a dealt tile, a banner or the countdown frame is painted, so each paints every
+// pixel of its view: its picture laid on the window's background, and that background where the
+// picture falls short of the view, as it may by a device pixel at some ratios.
 void GameWindowTest::viewsOnTheBareBackgroundPaintEveryPixel() {
     WindowUnderTest window;
     QVERIFY(window.Show());
@@ -427,7 +480,7 @@ void GameWindowTest::viewsOnTheBareBackgroundPaintEveryPixel() {
     };
     for (QWidget* widget :
          {static_cast<QWidget*>(&form.tileView(1)), &form.controlWidget(Control::Image13),
-          &form.controlWidget(Control::Image14)}) {
+          &form.controlWidget(Control::Image14), &form.controlWidget(Control::Image9)}) {
         auto& view = static_cast<PictureView&>(*widget);
         QVERIFY(view.isVisible());
         QCOMPARE(unpainted(paintedAlone(view)), 0);
@@ -480,7 +533,8 @@ void GameWindowTest::viewsShowTheBackgroundBeneathThem() {
         view.hide();
         const QImage beneath = form.grab(place).toImage();
         view.show();
-        const QImage picture = Kept(*view.recipe(), view.pictureSize(), view.devicePixelRatioF());
+        const QImage picture =
+            DrawnOnce(*view.recipe(), view.pictureSize(), view.devicePixelRatioF());
         QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), ShownOver(picture, beneath));
     }
 }

@@ -2,6 +2,7 @@
 // moment a match pauses.
 #include <QTest>
 
+#include "assets/pictures.h"
 #include "rules/path_search.h"
 #include "window/path_lines.h"
 #include "window_test_support.h"
@@ -22,6 +23,7 @@ class PathLinesTest : public QObject {
     void pathThroughTurningColumnOrRow_data();
     void pathThroughTurningColumnOrRow();
     void neighboursInARowShowOnePieceDuringThePause();
+    void twoRowPiecesOfTwoLengthsKeepAPictureEach();
 };
 
 void PathLinesTest::middlesOfColumnsAndRows() {
@@ -192,6 +194,23 @@ void PathLinesTest::neighboursInARowShowOnePieceDuringThePause() {
          {Control::Image4, Control::Image5, Control::Image6, Control::Image7}) {
         QVERIFY(!form.isShown(View::Of(piece)));
     }
+}
+
+// Image4 and Image6 share one recipe at their own lengths: each keeps its picture, so neither
+// is drawn again when the line is painted again.
+void PathLinesTest::twoRowPiecesOfTwoLengthsKeepAPictureEach() {
+    WindowUnderTest window;
+    QVERIFY(window.Show());
+    Form1& form = *window.form;
+    PlaceRowSegment(form, Control::Image4, 0, 1, 9);
+    PlaceRowSegment(form, Control::Image6, 9, 3, 7);
+    const auto keptPieces = [&] {
+        form.grab();
+        return form.keptPictures().kept().filter(kHorizontalLine.name);
+    };
+    const QStringList kept = keptPieces();
+    QCOMPARE(kept.size(), 2);
+    QCOMPARE(keptPieces(), kept);
 }
 
 }  // namespace tessarin

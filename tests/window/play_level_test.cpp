@@ -70,7 +70,7 @@ void PlayLevelTest::clearTheFirstLevelByClicks() {
             expected.fill(form.centralWidget()->palette().color(QPalette::Window));
             {
                 QPainter painter(&expected);
-                painter.drawImage(0, 0, Kept(*TileFace(view.face()), kTileFaceSize, ratio));
+                painter.drawImage(0, 0, DrawnOnce(*TileFace(view.face()), kTileFaceSize, ratio));
             }
             QCOMPARE(painted, expected);
         }

@@ -4,7 +4,7 @@
 #include <QSet>
 #include <QTest>
 
-#include "assets/picture_drawing.h"
+#include "assets/kept_pictures.h"
 #include "assets/pictures.h"
 #include "assets/tile_pictures.h"
 
@@ -53,13 +53,13 @@ void TilePicturesTest::noEmojiFontIsOpened() {
         for (const qreal ratio : kRatios) {
             for (Kind kind = 1; kind <= kKindCount; ++kind) {
                 for (const bool highlighted : {false, true}) {
-                    QVERIFY(
-                        !Kept(*TileFace({kind, highlighted}), QSizeF(kTileFaceSize) * zoom, ratio)
-                             .isNull());
+                    QVERIFY(!DrawnOnce(*TileFace({kind, highlighted}), QSizeF(kTileFaceSize) * zoom,
+                                       ratio)
+                                 .isNull());
                 }
             }
             for (const PictureRecipe* banner : {&kPartnerBanner, &kHomePageBanner}) {
-                QVERIFY(!Kept(*banner, QSizeF(kBannerSize) * zoom, ratio).isNull());
+                QVERIFY(!DrawnOnce(*banner, QSizeF(kBannerSize) * zoom, ratio).isNull());
             }
         }
     }

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "assets/picture_drawing.h"
+#include "assets/kept_pictures.h"
 #include "assets/pictures.h"
 
 namespace tessarin {
@@ -132,7 +132,8 @@ std::vector<std::vector<double>> SeenFaces(bool highlighted, QSizeF size, qreal 
                                            Vision vision) {
     std::vector<std::vector<double>> faces;
     for (Kind kind = 1; kind <= kKindCount; ++kind) {
-        faces.push_back(Seen(Kept(*TileFace({kind, highlighted}), size, ratio, Qt::black), vision));
+        faces.push_back(
+            Seen(DrawnOnce(*TileFace({kind, highlighted}), size, ratio, Qt::black), vision));
     }
     return faces;
 }
