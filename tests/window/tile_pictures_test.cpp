@@ -64,9 +64,10 @@ void TilePicturesTest::noEmojiFontIsOpened() {
         }
     }
     QVERIFY(map.open(QIODevice::ReadOnly | QIODevice::Text));
-    const QList<QByteArray> mapped = map.readAll().split('\n');
-    QVERIFY(!mapped.isEmpty());
-    for (const QByteArray& line : mapped) {
+    const QByteArray mapped = map.readAll();
+    // The map names the files mapped in, Qt's own libraries among them.
+    QVERIFY(mapped.contains("Qt6Gui"));
+    for (const QByteArray& line : mapped.split('\n')) {
         QVERIFY2(!line.toLower().contains("emoji"), line.constData());
     }
 }
