@@ -7,9 +7,9 @@
 namespace tessarin {
 namespace {
 
-// Qt's DirectWrite font engine draws the Chinese texts; Qt 6.4's older GDI engine lays out
-// absurd widths, or crashes, where a bitmap-only colour font is installed.
-constexpr char kPlatform[] = "windows:fontengine=directwrite";
+// Qt's platform with the font engine that the game draws with: packaging/windows/runtime.cmake
+// says which and why.
+constexpr char kPlatform[] = TESSARIN_QT_PLATFORM;
 
 bool HasSomewhereToGo(DWORD stream) {
     const HANDLE handle = GetStdHandle(stream);

@@ -4,6 +4,12 @@
 #include <QMainWindow>
 
 int main(int argc, char* argv[]) {
+#ifdef TESSARIN_QT_PLATFORM
+    // The game's own platform choice, so that both start alike.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", TESSARIN_QT_PLATFORM);
+    }
+#endif
     QApplication app(argc, argv);
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("minimal"));

@@ -14,9 +14,15 @@ foreach(runtime_dll libstdc++-6.dll libwinpthread-1.dll)
   list(APPEND TESSARIN_WINDOWS_DLL_DIRS "${runtime_dir}")
 endforeach()
 
+# Qt's platform for the game and for every Qt program of the build and its tests. Qt's
+# DirectWrite font engine draws the Chinese texts; Qt 6.4's older GDI engine lays out absurd
+# widths, or crashes, where a bitmap-only colour font is installed.
+set(TESSARIN_WINDOWS_QT_PLATFORM "windows:fontengine=directwrite")
+
 # Every program of this build runs under Wine through wine-run: tests, test discovery and the
 # build's own steps alike.
 set(wine_prefix ${PROJECT_BINARY_DIR}/wine)
+set(wine_prefix_script ${CMAKE_CURRENT_LIST_DIR}/wine_prefix.sh)
 set(wine_path)
 foreach(dir IN LISTS TESSARIN_WINDOWS_DLL_DIRS)
   string(APPEND wine_path "Z:${dir};")

@@ -6,9 +6,11 @@
 # joinable pair and two clicks on it take it away, Esc ends the game with status 0; the addresses
 # opened reach a stand-in xdg-open through Wine's hand-off to the browser. The silent uninstall
 # then takes away every file, the Start-menu entry and the Apps & features entry, and leaves a
-# file of the player's own where it was.
+# file of the player's own where it was. The installed program's copyright, as Windows reads it
+# from its version resource (with FILE_VERSION_PROBE), is COPYRIGHT.
 #
-# Usage: wine_install_play.sh INSTALLER VERSION NAVIGATION_SITE PARTNER_SITE SCREENSHOT_DIR
+# Usage: wine_install_play.sh INSTALLER VERSION NAVIGATION_SITE PARTNER_SITE SCREENSHOT_DIR \
+#          FILE_VERSION_PROBE COPYRIGHT
 # Screenshots of the game window are left in SCREENSHOT_DIR. Exits 77 (skipped) when there is no
 # Wine or no Xvfb.
 set -euo pipefail
@@ -18,6 +20,8 @@ version=$2
 navigation_site=$3
 partner_site=$4
 screenshots=$5
+version_probe=$6
+copyright=$7
 mkdir -p "$screenshots"
 
 readonly kSkip=77
@@ -43,14 +47,12 @@ fail() { fail_showing_logs "$@"; }
 start_x_display
 
 # --- a Windows of our own ----------------------------------------------------------------------
-# No Mono or Gecko prompts, no menu entries written into the Linux home, and a crash ends the
-# program instead of opening Wine's debugger dialog.
-export WINEPREFIX=$work/wine WINEARCH=win64 WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-wineboot --init >"$work/wineboot.log" 2>&1
-wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
-  >>"$work/wineboot.log" 2>&1
-wineserver -w
+# shellcheck source=packaging/windows/wine_prefix.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../packaging/windows/wine_prefix.sh"
+use_wine_prefix "$work/wine"
+# Its server, and whatever the game left running in it, go before the prefix does.
+trap 'end_wine_server; cleanup' EXIT
+make_wine_prefix >"$work/wineboot.log" 2>&1
 program_files="$WINEPREFIX/drive_c/Program Files/Tessarin"
 start_menu_entry="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tessarin.lnk"
 
@@ -75,6 +77,11 @@ install_silently
 [ "$(files_installed)" = "$first_install" ] ||
   fail "installing over the game left other files than installing it once"
 echo "installed silently, and again over itself: $(echo "$first_install" | wc -l) files"
+shown_copyright=$(wine "$version_probe" "$(winepath -w "$program_files/tessarin.exe")" \
+  LegalCopyright 2>>"$work/install.log" | tr -d '\r') || fail "tessarin.exe has no copyright"
+[ "$shown_copyright" = "$copyright" ] ||
+  fail "Windows shows tessarin.exe's copyright as \"$shown_copyright\", not \"$copyright\""
+echo "Windows shows the copyright \"$shown_copyright\""
 
 # --- the stand-in browser, which Wine's hand-off finds on PATH ---------------------------------
 make_standin_browser
