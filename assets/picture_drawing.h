@@ -26,9 +26,8 @@ enum class Opacity : bool { SeeThrough, Opaque };
 
 // A picture, described once: the name it is kept under, the size it is designed at (logical
 // pixels), whether it is opaque, and the gathering of what it is painted from at the size and
-// device pixel ratio it is drawn for. Gathering runs on the GUI thread, where fonts and the
-// emoji font's bitmaps may be read, and gives the painter, which runs wherever the picture is
-// drawn.
+// device pixel ratio it is drawn for. Gathering runs on the GUI thread, where fonts and the kept
+// pictures may be used, and gives the painter, which runs wherever the picture is drawn.
 struct PictureRecipe {
     QString name;
     QSizeF designSize;

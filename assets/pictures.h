@@ -34,14 +34,10 @@ inline constexpr QSizeF kBannerSize = DesignedSize(Control::Image13);
 static_assert(DesignOf(Control::Image14).place.width == DesignOf(Control::Image13).place.width &&
               DesignOf(Control::Image14).place.height == DesignOf(Control::Image13).place.height);
 
-// How the tile faces show their kinds: colour emoji when the emoji font is installed,
-// otherwise drawn symbols, so a tile is never blank and never a box.
-enum class TileArt { Emoji, DrawnSymbol };
-TileArt AvailableTileArt();
-
-// The face of a tile, highlighted or not (the same picture on a paler background), in `art`;
-// null for the blank face of an empty cell.
-const PictureRecipe* TileFace(Face face, TileArt art = AvailableTileArt());
+// The face of a tile, highlighted or not (the same picture on a paler background), drawn from
+// the program's own picture of its kind (assets/tile_pictures.h); null for the blank face of an
+// empty cell.
+const PictureRecipe* TileFace(Face face);
 
 // The joining line's pieces: red to yellow across their thickness, stretched to length.
 extern const PictureRecipe kHorizontalLine;

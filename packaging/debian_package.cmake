@@ -25,10 +25,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://tessarin.example.org/)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The Qt and C++ libraries come from the program's own shared-library needs. Qt loads its X11
 # platform plugin at run time, which no library names; the captions need a CJK font, and the
-# web pages open through xdg-open. Without the emoji font the program draws its own symbols, so
-# that font is only recommended.
+# web pages open through xdg-open. The tile pictures are built into the program: it needs no
+# emoji font.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-noto-cjk, xdg-utils")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-noto-color-emoji)
 
 include(CPack)

@@ -7,6 +7,9 @@ file(COPY_FILE ${ICON_DIR}/32x32/apps/tessarin.png ${SITE}/icon-32.png)
 file(COPY_FILE ${ICON_DIR}/180x180/apps/tessarin.png ${SITE}/icon-180.png)
 file(COPY ${QT_LICENSES}/ DESTINATION ${SITE}/licenses/qt)
 file(COPY_FILE /usr/share/doc/fonts-noto-cjk/copyright ${SITE}/licenses/fonts-noto-cjk.txt)
+# The tile pictures are Noto Color Emoji's bitmaps, under the font's licence.
+file(COPY_FILE /usr/share/doc/fonts-noto-color-emoji/copyright
+  ${SITE}/licenses/fonts-noto-color-emoji.txt)
 
 # The page shows the download's share: it needs the program's size before the first byte, as a
 # compressed transfer gives no uncompressed length.

@@ -15,8 +15,8 @@ foreach(runtime_dll libstdc++-6.dll libwinpthread-1.dll)
 endforeach()
 
 # Qt's platform for the game and for every Qt program of the build and its tests. Qt's
-# DirectWrite font engine draws the Chinese texts and the colour emoji alike; Qt 6.4's older GDI
-# engine lays out absurd widths, or crashes, where a bitmap-only colour font is installed.
+# DirectWrite font engine draws the Chinese texts; Qt 6.4's older GDI engine lays out absurd
+# widths, or crashes, where a bitmap-only colour font is installed.
 set(TESSARIN_WINDOWS_QT_PLATFORM "windows:fontengine=directwrite")
 
 # Every program of this build runs under Wine through wine-run: tests, test discovery and the

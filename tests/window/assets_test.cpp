@@ -24,10 +24,9 @@ QImage ImageOf(const QImage& picture) {
     return picture.convertToFormat(QImage::Format_ARGB32);
 }
 
-// The face of `kind` at `size`, in the art the game finds, or in `art`.
-QImage FacePicture(Kind kind, bool highlighted, QSizeF size, qreal ratio,
-                   TileArt art = AvailableTileArt()) {
-    return DrawnOnce(*TileFace({kind, highlighted}, art), size, ratio);
+// The face of `kind` at `size`.
+QImage FacePicture(Kind kind, bool highlighted, QSizeF size, qreal ratio) {
+    return DrawnOnce(*TileFace({kind, highlighted}), size, ratio);
 }
 
 // Mean difference per channel of two images of one size, 0..255.
@@ -72,7 +71,7 @@ QRect InkOf(const QImage& picture) {
 }
 
 // Below this mean difference per channel, a face shows the emoji as text drawn with the emoji
-// font shows it: both are scaled from the font's bitmap, but apart, and may differ a little.
+// font shows it: both are scaled from the same bitmap, but apart, and may differ a little.
 constexpr double kSameEmoji = 12.0;
 
 // How far a face (40 x 50 at ratio 1) is from showing `emoji`, drawn as text on a see-through
@@ -130,7 +129,7 @@ class AssetsTest : public QObject {
   private slots:
     void tileFacesAreDistinctAndCrisp_data();
     void tileFacesAreDistinctAndCrisp();
-    void emojiFacesWhereTheEmojiFontDrawsColour();
+    void facesShowTheEmojiFontsOwnPictures();
     void blankFaceOfAnEmptyCell();
     void controlPicturesHaveTheirSizesAndColours();
     void zoomedPicturesFillTheirDevicePixels();
@@ -149,26 +148,20 @@ class AssetsTest : public QObject {
 };
 
 void AssetsTest::tileFacesAreDistinctAndCrisp_data() {
-    QTest::addColumn<TileArt>("art");
     QTest::addColumn<qreal>("ratio");
     for (const qreal ratio : {1.0, 1.5, 2.0}) {
-        QTest::addRow("emoji at %g", ratio) << TileArt::Emoji << ratio;
-        QTest::addRow("symbols at %g", ratio) << TileArt::DrawnSymbol << ratio;
+        QTest::addRow("at %g", ratio) << ratio;
     }
 }
 
 // Drawn at the screen's ratio, every face differs clearly from every other, and its
 // highlighted form shows the same picture on a clearly paler background.
 void AssetsTest::tileFacesAreDistinctAndCrisp() {
-    QFETCH(TileArt, art);
     QFETCH(qreal, ratio);
-    if (art == TileArt::Emoji && AvailableTileArt() != TileArt::Emoji) {
-        QSKIP("No emoji font draws colour here.");
-    }
     QList<QImage> faces;
     for (Kind kind = 1; kind <= kKindCount; ++kind) {
-        const QImage face = FacePicture(kind, false, kTileFaceSize, ratio, art);
-        const QImage highlighted = FacePicture(kind, true, kTileFaceSize, ratio, art);
+        const QImage face = FacePicture(kind, false, kTileFaceSize, ratio);
+        const QImage highlighted = FacePicture(kind, true, kTileFaceSize, ratio);
         QCOMPARE(face.deviceIndependentSize(), QSizeF(kTileFaceSize));
         QCOMPARE(face.size(), QSize(std::ceil(40 * ratio), std::ceil(50 * ratio)));
         QCOMPARE(highlighted.size(), face.size());
@@ -186,12 +179,11 @@ void AssetsTest::tileFacesAreDistinctAndCrisp() {
     }
 }
 
-// The faces show emoji exactly where the system draws the emoji font's glyphs in colour, as
-// text drawn with it shows: Noto Color Emoji on Linux, Segoe UI Emoji on Windows; not Linux's
-// bitmap-only font under Wine, which draws nothing there.
-void AssetsTest::emojiFacesWhereTheEmojiFontDrawsColour() {
-    QFont emoji;
-    emoji.setFamilies({QStringLiteral("Noto Color Emoji"), QStringLiteral("Segoe UI Emoji")});
+// The faces show Noto Color Emoji's own pictures: where the system has that font and draws it
+// in colour, the apple's face shows the apple as text drawn with the font shows it. The game
+// itself never asks for the font; only this comparison does.
+void AssetsTest::facesShowTheEmojiFontsOwnPictures() {
+    QFont emoji(QStringLiteral("Noto Color Emoji"));
     emoji.setPixelSize(28);
     emoji.setStyleStrategy(QFont::NoFontMerging);
     QImage text(40, 40, QImage::Format_ARGB32_Premultiplied);
@@ -200,29 +192,24 @@ void AssetsTest::emojiFacesWhereTheEmojiFontDrawsColour() {
     painter.setFont(emoji);
     painter.drawText(text.rect(), Qt::AlignCenter, QString::fromUcs4(U"\U0001F34E", 1));
     painter.end();
-    const bool colour = HasColour(text);
-    QCOMPARE(AvailableTileArt(), colour ? TileArt::Emoji : TileArt::DrawnSymbol);
-    if (!colour) {
-        QSKIP("No emoji font draws colour here; the faces use drawn symbols.");
+    if (!HasColour(text)) {
+        QSKIP("Noto Color Emoji is not here to compare with, or not drawn in colour.");
     }
     // The apple's face shows the apple as that text shows it, in the middle of the tile; the
-    // banana's face and the apple's symbol do not.
-    const auto difference = [&](Kind kind, TileArt art) {
-        return EmojiDifference(ImageOf(FacePicture(kind, false, kTileFaceSize, 1.0, art)),
+    // banana's face does not.
+    const auto difference = [&](Kind kind) {
+        return EmojiDifference(ImageOf(FacePicture(kind, false, kTileFaceSize, 1.0)),
                                ImageOf(text));
     };
-    const double apple = difference(1, AvailableTileArt());
+    const double apple = difference(1);
     QVERIFY2(apple < kSameEmoji, qPrintable(QString::number(apple)));
-    for (const auto& [kind, art] : {std::pair{2, TileArt::Emoji}, {1, TileArt::DrawnSymbol}}) {
-        const double other = difference(kind, art);
-        QVERIFY2(other > 2 * kSameEmoji,
-                 qPrintable(QStringLiteral("kind %1: %2").arg(kind).arg(other)));
-    }
+    const double banana = difference(2);
+    QVERIFY2(banana > 2 * kSameEmoji, qPrintable(QString::number(banana)));
 }
 
 void AssetsTest::blankFaceOfAnEmptyCell() {
     QCOMPARE(TileFace(Face::Blank()), nullptr);
-    QCOMPARE(TileFace(Face::Highlighted(kEmpty), TileArt::DrawnSymbol), nullptr);
+    QCOMPARE(TileFace(Face::Highlighted(kEmpty)), nullptr);
 }
 
 void AssetsTest::controlPicturesHaveTheirSizesAndColours() {
