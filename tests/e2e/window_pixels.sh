@@ -3,7 +3,6 @@
 # tests/e2e/window_facts prints it for the client area below the menu bar. Sourced through
 # x_display.sh, with $window_facts set to the probe and, for a probe built for another system,
 # $window_facts_runner to what runs it (Wine's).
-: "${window_facts:?the probe of the game window is not named}"
 
 # Sets facts to the file of the probe's lines for a client area of SIZE (WIDTHxHEIGHT; none: the
 # window's first size), running the probe once per size. It runs on the display, as the game
@@ -24,6 +23,7 @@ probe_window_of() {
 
 # The probe on the display the game shows on, with its platform: X11's here, Windows' under Wine.
 run_window_facts() {
+  [ -n "${window_facts:-}" ] || fail "the probe of the game window is not named"
   if [ -n "${window_facts_runner:-}" ]; then
     # A Windows program ends its lines with CR LF.
     "$window_facts_runner" "$window_facts" "$@" | tr -d '\r'
