@@ -2,6 +2,7 @@
 // the start picture's two looks, and the window operations the rules use.
 #include "window/game_window.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
@@ -142,6 +143,15 @@ void Form1::CreateTimers() {
         // a little early, only to sleep again.
         if (timer == Timer::Timer3) {
             qtimer->setTimerType(Qt::PreciseTimer);
+            // On Windows a precise timer's tick reaches the loop as a posted event, as a queued
+            // call does, and one sent on the way into processEvents does not end its wait for
+            // more: the tick that ends the pause would leave it asleep until some other event
+            // came, perhaps never once the window has closed. Interrupting ends that wait.
+            connect(qtimer, &QTimer::timeout, this, [] {
+                if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
+                    dispatcher->interrupt();
+                }
+            });
         }
         connect(qtimer, &QTimer::timeout, this, [this, timer] {
             const HandlerScope running(*this);
@@ -385,7 +395,8 @@ void Form1::showMessage(const std::string& text, const std::string& title) {
     box.exec();
 }
 
-// Waits for the next event rather than spinning: the pause's wake-up always brings one.
+// Waits for the next event rather than spinning: the pause's wake-up always ends the wait, as
+// its tick interrupts the loop.
 void Form1::processEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
