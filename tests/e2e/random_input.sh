@@ -8,15 +8,14 @@
 # prints one summary line either way. The same seed gives the same choices; the timing of the
 # program decides the rest.
 #
-# Usage: random_input.sh PROGRAM SEED SECONDS [WINDOW_FACTS]
-# WINDOW_FACTS is the probe tests/e2e/window_facts that says where the menu titles lie (default:
-# the one in PROGRAM's build). Exits 77 (skipped) only when there is no Xvfb to run on.
+# Usage: random_input.sh PROGRAM SEED SECONDS WINDOW_FACTS
+# WINDOW_FACTS is the probe tests/e2e/window_facts that says where the menu titles lie. Exits 77 (skipped) only when there is no Xvfb to run on.
 set -euo pipefail
 
 program=$1
 seed=$2
 seconds=$3
-window_facts=${4:-$(dirname "$program")/../tests/e2e/window_facts/window_facts}
+window_facts=$4
 
 readonly kSkip=77
 readonly kEscSeconds=15   # time for the program to end after Esc, leak check included
